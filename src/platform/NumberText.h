@@ -1,0 +1,32 @@
+#pragma once
+
+#include <QString>
+#include <optional>
+
+// Numbers as the program writes and reads them: the French form (decimal
+// comma, no digit grouping), whatever the system's locale.
+namespace NumberText {
+
+// The "0.00" form: the value is first written with 15 significant digits and
+// that decimal figure is rounded to two decimals, halves away from zero
+// (5,6525 gives 5,66; 0,625 gives 0,63).
+QString fixed2(double value);
+
+// The value rounded to two decimals as a number; a decimal figure exactly
+// half-way goes to the even hundredth (0,625 gives 0,62; 0,635 gives 0,64).
+double roundEven2(double value);
+
+// The general form: at most 15 significant digits, no trailing zeros
+// (1,90 gives 1,9 and 2,00 gives 2), exponent form only for very large or
+// very small values ("1E+15", "1E-05").
+QString general(double value);
+
+// Reads a French number text back: optional blanks around it, an optional
+// sign, digits with at most one decimal comma, an optional exponent.
+// Anything else (empty text, a point, letters) gives no value.
+std::optional<double> read(const QString &text);
+
+// read(), with 0 for a text that is not a number.
+double readOrZero(const QString &text);
+
+} // namespace NumberText

@@ -1,0 +1,1 @@
+// Keeps the windows library non-empty while the windows are being written.
