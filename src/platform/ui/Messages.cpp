@@ -1,0 +1,80 @@
+#include "platform/ui/Messages.h"
+
+#include <QApplication>
+#include <QMessageBox>
+
+namespace Messages {
+
+namespace {
+Recorder *activeRecorder = nullptr;
+
+Answer firstButton(Buttons buttons)
+{
+    switch (buttons) {
+    case Buttons::Ok:
+    case Buttons::OkCancel:
+        return Answer::Ok;
+    case Buttons::YesNo:
+    case Buttons::YesNoCancel:
+        return Answer::Yes;
+    }
+    return Answer::Ok;
+}
+} // namespace
+
+Recorder::Recorder() : previous_(activeRecorder)
+{
+    activeRecorder = this;
+}
+
+Recorder::~Recorder()
+{
+    activeRecorder = previous_;
+}
+
+Answer show(const QString &text, const QString &title, Icon icon, Buttons buttons)
+{
+    if (Recorder *r = activeRecorder) {
+        const Message message{text, title, icon, buttons};
+        r->messages.append(message);
+        if (r->onMessage)
+            r->onMessage(message);
+        return r->answers.isEmpty() ? firstButton(buttons) : r->answers.takeFirst();
+    }
+    QMessageBox box;
+    box.setWindowTitle(title);
+    box.setText(text);
+    box.setWindowFlag(Qt::WindowStaysOnTopHint);
+    switch (icon) {
+    case Icon::None: box.setIcon(QMessageBox::NoIcon); break;
+    case Icon::Critical: box.setIcon(QMessageBox::Critical); break;
+    case Icon::Question: box.setIcon(QMessageBox::Question); break;
+    case Icon::Exclamation: box.setIcon(QMessageBox::Warning); break;
+    case Icon::Information: box.setIcon(QMessageBox::Information); break;
+    }
+    switch (buttons) {
+    case Buttons::Ok: box.setStandardButtons(QMessageBox::Ok); break;
+    case Buttons::OkCancel: box.setStandardButtons(QMessageBox::Ok | QMessageBox::Cancel); break;
+    case Buttons::YesNo: box.setStandardButtons(QMessageBox::Yes | QMessageBox::No); break;
+    case Buttons::YesNoCancel:
+        box.setStandardButtons(QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
+        break;
+    }
+    switch (box.exec()) {
+    case QMessageBox::Cancel: return Answer::Cancel;
+    case QMessageBox::Yes: return Answer::Yes;
+    case QMessageBox::No: return Answer::No;
+    default: return Answer::Ok;
+    }
+}
+
+void beep()
+{
+    if (Recorder *r = activeRecorder) {
+        ++r->beeps;
+        return;
+    }
+    QApplication::beep();
+}
+
+} // namespace Messages

@@ -1,0 +1,59 @@
+#include "platform/ui/ProgramWindow.h"
+
+#include "platform/Twips.h"
+#include "platform/ui/WindowRegistry.h"
+
+#include <QCloseEvent>
+#include <QGuiApplication>
+#include <QScreen>
+
+ProgramWindow::ProgramWindow(QWidget *parent) : QWidget(parent, Qt::Window)
+{
+    // The windows are plain dialog-like tool windows: fixed size, no maximise.
+    setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                   Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint |
+                   Qt::CustomizeWindowHint);
+}
+
+void ProgramWindow::setCloseButtonRemoved(bool removed)
+{
+    closeButtonRemoved_ = removed;
+    const bool wasVisible = isVisible();
+    setWindowFlag(Qt::WindowCloseButtonHint, !removed);
+    if (wasVisible)
+        show(); // changing the flags hides a shown window
+}
+
+void ProgramWindow::setClientSizeTwips(double width, double height)
+{
+    setFixedSize(Twips::toPixels(width), Twips::toPixels(height));
+}
+
+void ProgramWindow::centerOnScreen()
+{
+    const QScreen *screen = this->screen() ? this->screen() : QGuiApplication::primaryScreen();
+    if (!screen)
+        return;
+    const QRect area = screen->availableGeometry();
+    move(area.center() - QPoint(width() / 2, height() / 2));
+}
+
+void ProgramWindow::closeEvent(QCloseEvent *event)
+{
+    WindowRegistry &registry = WindowRegistry::instance();
+    if (registry.isEnding() || registry.isUnloading(this)) {
+        event->accept();
+        return;
+    }
+    // Code unloads through the registry, so a close request that arrives here
+    // comes from the title bar (or the system menu).
+    event->ignore();
+    if (closeButtonRemoved_)
+        return;
+    registry.unload(this, CloseReason::User);
+}
+
+bool ProgramWindow::unloadSelf()
+{
+    return WindowRegistry::instance().unload(this, CloseReason::Code);
+}
