@@ -31,20 +31,31 @@ bool WindowRegistry::unload(ProgramWindow *window, ProgramWindow::CloseReason re
     if (!window->QueryUnload(reason))
         return false;
     // The query step may itself have unloaded the window or ended the program.
-    auto it = windows_.begin();
-    for (; it != windows_.end(); ++it)
-        if (it->second == window)
-            break;
-    if (it == windows_.end() || ending_)
+    if (ending_ || !contains(window))
         return true;
     ProgramWindow *previous = unloading_;
     unloading_ = window;
     window->Unload();
     unloading_ = previous;
-    windows_.erase(it);
+    if (ending_ || !contains(window))
+        return true;
+    for (auto it = windows_.begin(); it != windows_.end(); ++it) {
+        if (it->second == window) {
+            windows_.erase(it);
+            break;
+        }
+    }
     window->hide();
     window->deleteLater();
     return true;
+}
+
+bool WindowRegistry::contains(const ProgramWindow *window) const
+{
+    for (const auto &[key, w] : windows_)
+        if (w == window)
+            return true;
+    return false;
 }
 
 void WindowRegistry::destroyAll(bool now)

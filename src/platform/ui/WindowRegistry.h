@@ -58,6 +58,7 @@ private:
     ProgramWindow *find(const std::type_index &key) const;
     void add(const std::type_index &key, ProgramWindow *window);
     void runLoad(ProgramWindow *window);
+    bool contains(const ProgramWindow *window) const;
     void destroyAll(bool now);
 
     std::map<std::type_index, QPointer<ProgramWindow>> windows_;

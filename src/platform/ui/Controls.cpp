@@ -1,0 +1,67 @@
+#include "platform/ui/Controls.h"
+
+#include <QMouseEvent>
+#include <QPainter>
+#include <QStyleOptionButton>
+
+void ClickLabel::mouseReleaseEvent(QMouseEvent *event)
+{
+    QLabel::mouseReleaseEvent(event);
+    if (event->button() == Qt::LeftButton && isEnabled() && rect().contains(event->position().toPoint()))
+        emit clicked();
+}
+
+GraphicButton::GraphicButton(const QString &caption, QWidget *parent)
+    : QPushButton(caption, parent), face_(Qt::white)
+{
+    setMouseTracking(true);
+    setAutoDefault(false);
+}
+
+void GraphicButton::setFace(const QColor &color)
+{
+    face_ = color;
+    update();
+}
+
+void GraphicButton::mouseMoveEvent(QMouseEvent *event)
+{
+    QPushButton::mouseMoveEvent(event);
+    emit mouseMoved();
+}
+
+void GraphicButton::paintEvent(QPaintEvent *)
+{
+    // The button's picture: a soft vertical gradient on its face colour,
+    // raised or sunken like a command button, with the caption centred.
+    QPainter p(this);
+    const QRect r = rect();
+    const bool down = isDown();
+    QLinearGradient g(r.topLeft(), r.bottomLeft());
+    const QColor top = face_.lighter(down ? 95 : 104);
+    const QColor bottom = face_.darker(down ? 104 : 118);
+    g.setColorAt(0, down ? bottom : top);
+    g.setColorAt(1, down ? top : bottom);
+    p.fillRect(r, g);
+    p.setPen(down ? QColor(64, 64, 64) : QColor(255, 255, 255));
+    p.drawLine(r.topLeft(), r.topRight());
+    p.drawLine(r.topLeft(), r.bottomLeft());
+    p.setPen(down ? QColor(255, 255, 255) : QColor(64, 64, 64));
+    p.drawLine(r.bottomLeft(), r.bottomRight());
+    p.drawLine(r.topRight(), r.bottomRight());
+    if (isDefault()) {
+        p.setPen(Qt::black);
+        p.drawRect(r.adjusted(0, 0, -1, -1));
+    }
+    p.setFont(font());
+    p.setPen(isEnabled() ? palette().color(QPalette::ButtonText) : QColor(150, 150, 150));
+    QRect text = r.adjusted(3, 1, -3, -1);
+    if (down)
+        text.translate(1, 1);
+    p.drawText(text, Qt::AlignCenter | Qt::TextWordWrap | Qt::TextShowMnemonic, this->text());
+    if (hasFocus()) {
+        QPen dotted(QColor(0, 0, 0), 1, Qt::DotLine);
+        p.setPen(dotted);
+        p.drawRect(r.adjusted(3, 3, -4, -4));
+    }
+}

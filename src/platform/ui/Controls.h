@@ -1,0 +1,36 @@
+#pragma once
+
+#include <QLabel>
+#include <QPushButton>
+
+// A label that raises a click, like the labels of the original windows; a
+// disabled label raises none.
+class ClickLabel : public QLabel {
+    Q_OBJECT
+public:
+    using QLabel::QLabel;
+
+signals:
+    void clicked();
+
+protected:
+    void mouseReleaseEvent(QMouseEvent *event) override;
+};
+
+// A command button drawn with a picture behind its caption.
+class GraphicButton : public QPushButton {
+    Q_OBJECT
+public:
+    explicit GraphicButton(const QString &caption, QWidget *parent = nullptr);
+    void setFace(const QColor &color);
+
+signals:
+    void mouseMoved();
+
+protected:
+    void mouseMoveEvent(QMouseEvent *event) override;
+    void paintEvent(QPaintEvent *event) override;
+
+private:
+    QColor face_;
+};

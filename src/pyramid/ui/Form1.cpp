@@ -1,0 +1,478 @@
+#include "pyramid/ui/Form1.h"
+
+#include "platform/NumberText.h"
+#include "platform/SingleInstance.h"
+#include "platform/Twips.h"
+#include "platform/ui/Controls.h"
+#include "platform/ui/Fonts.h"
+#include "platform/ui/Messages.h"
+#include "platform/ui/WindowRegistry.h"
+#include "pyramid/MeasureValidation.h"
+#include "pyramid/ui/Pictures.h"
+#include "settings/Options.h"
+#include "settings/ProgramValues.h"
+#include "settings/ui/SaisieDecimale.h"
+#include "settings/ui/WindowUtilities.h"
+
+#include <QAbstractItemView>
+#include <QKeyEvent>
+#include <QPainter>
+
+namespace {
+
+const QColor kBlue(0, 0, 255);
+const QColor kRed(255, 0, 0);
+const QColor kBrown(192, 64, 0);
+const QColor kMagenta(255, 0, 255);
+const QColor kGreen(0, 192, 0);
+const QColor kTeal(0, 128, 128);
+const QColor kEntryBack(192, 192, 255);
+
+const QString kPrompt = QStringLiteral("Cliquer sur les étiquettes de gauche pour plus de renseignements");
+
+// The colour that the kind list's text takes for each kind: that of the
+// result label standing for it.
+QColor kindColour(MeasureKind kind)
+{
+    switch (kind) {
+    case MeasureKind::KingsChamberHeight: return kGreen;
+    case MeasureKind::Base: return kRed;
+    case MeasureKind::Module: return kBlue;
+    case MeasureKind::PyramidHeight: return kTeal;
+    }
+    return kBlue;
+}
+
+void setTextColour(QWidget *w, const QColor &colour)
+{
+    QPalette p = w->palette();
+    p.setColor(QPalette::WindowText, colour);
+    p.setColor(QPalette::Text, colour);
+    p.setColor(QPalette::ButtonText, colour);
+    w->setPalette(p);
+}
+
+void setBackground(QWidget *w, const QColor &colour)
+{
+    QPalette p = w->palette();
+    p.setColor(QPalette::Base, colour);
+    p.setColor(QPalette::Button, colour);
+    p.setColor(QPalette::Window, colour);
+    w->setPalette(p);
+    w->setAutoFillBackground(true);
+}
+
+// Matches the kind list's text in the order the window tests it: king's
+// chamber height, base, module, pyramid height.
+std::optional<MeasureKind> kindOfListText(const QString &text)
+{
+    return kindFromListText(text);
+}
+
+} // namespace
+
+Form1::Form1()
+{
+    buildLayout();
+}
+
+Form1::~Form1() = default;
+
+void Form1::buildLayout()
+{
+    setWindowTitle(QStringLiteral(
+        "Module de Calcul et de Mise à l'Echelle Pour la Conception de la Zuzezizu Tesmor"));
+    setWindowIcon(Pictures::pyramidIcon());
+    setWindowFlag(Qt::WindowMaximizeButtonHint, false);
+    setClientSizeTwips(8055, 5580);
+    QPalette back = palette();
+    back.setColor(QPalette::Window, Qt::white);
+    setPalette(back);
+    setAutoFillBackground(true);
+
+    auto label = [this](const QString &text, double l, double t, double w, double h, double size,
+                        bool bold) {
+        auto *lab = new ClickLabel(text, this);
+        lab->setFont(Fonts::sansSerif(size, bold));
+        lab->setGeometry(Twips::rect(l, t, w, h));
+        lab->setAttribute(Qt::WA_TranslucentBackground);
+        lab->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+        lab->setWordWrap(true);
+        return lab;
+    };
+
+    Label9 = label(QStringLiteral("Entrer un chiffre en cms, sélectionner le module de calcul et "
+                                  "appuyer sur Calcul:"),
+                   285, 150, 6915, 255, 8.25, true);
+    Label9->setWordWrap(false);
+
+    Text1 = new QLineEdit(QStringLiteral("1"), this);
+    Text1->setFont(Fonts::sansSerif(9.75, true));
+    Text1->setAlignment(Qt::AlignCenter);
+    Text1->setMaxLength(6);
+    Text1->setGeometry(Twips::rect(240, 480, 855, 285));
+    setBackground(Text1, kEntryBack);
+    Text1->installEventFilter(this);
+    entryFilter_ = std::make_unique<SaisieDecimale>(Text1);
+
+    Label8 = label(QStringLiteral("Cms."), 1125, 495, 600, 255, 9.75, true);
+    Label8->setWordWrap(false);
+    Label8->adjustSize();
+
+    Combo1 = new QComboBox(this);
+    Combo1->setEditable(true);
+    Combo1->setInsertPolicy(QComboBox::NoInsert);
+    Combo1->setFont(Fonts::sansSerif(8.25, true));
+    Combo1->setGeometry(Twips::rect(1800, 480, 6015, 315));
+    setBackground(Combo1, kEntryBack);
+    setTextColour(Combo1, kBlue);
+    Combo1->setEditText(kindListText(MeasureKind::Module));
+    Combo1->installEventFilter(this);
+    Combo1->lineEdit()->installEventFilter(this);
+    connect(Combo1, &QComboBox::activated, this, [this] { Combo1_Click(); });
+
+    Label1 = label(QStringLiteral("Résultats des calculs:"), 285, 1110, 0, 0, 8.25, true);
+    Label1->setWordWrap(false);
+    Label1->adjustSize();
+
+    auto result = [&](const QString &text, double l, double t, double w, double h,
+                      const QColor &colour) {
+        ClickLabel *lab = label(text, l, t, w, h, 9.75, false);
+        setTextColour(lab, colour);
+        lab->setEnabled(false);
+        return lab;
+    };
+    Label2 = result(QStringLiteral("Module d'un Triangle"), 240, 1440, 4695, 495, kBlue);
+    Label3 = result(QStringLiteral("Base d'un Triangle"), 240, 1920, 4695, 495, kRed);
+    Label11 = result(QStringLiteral("Arrête d'un Triangle"), 240, 2400, 4815, 375, kBrown);
+    Label4 = result(QStringLiteral("Hauteur d'une Face du Triangle"), 240, 2880, 4575, 495, kMagenta);
+    Label6 = result(QStringLiteral("Base de la Chambre du Roi"), 240, 3360, 4815, 495, kGreen);
+    Label10 = result(QStringLiteral("Base de la Chambre de la Reine"), 240, 3840, 4935, 375, kGreen);
+    Label5 = result(QStringLiteral("Hauteur Totale de la Zuzezizu Fini"), 240, 4320, 4815, 375, kTeal);
+
+    Label7 = label(QString(), 5040, 3480, 2655, 975, 8.25, false);
+    Label7->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+
+    auto button = [this](const QString &caption, double l, double t, double w, double h,
+                         double size, bool bold) {
+        auto *b = new GraphicButton(caption, this);
+        b->setFont(Fonts::sansSerif(size, bold));
+        b->setGeometry(Twips::rect(l, t, w, h));
+        return b;
+    };
+    Command1 = button(QStringLiteral("Calcul"), 120, 4920, 1695, 495, 12, true);
+    Command1->setDefault(true);
+    Command4 = button(QStringLiteral("Affiché le Plan de Montage"), 2160, 4920, 1695, 495, 8.25, true);
+    Command4->setEnabled(false);
+    Command2 = button(QStringLiteral("Reset"), 4200, 4920, 1695, 495, 12, true);
+    Command2->setEnabled(false);
+    Command3 = button(QStringLiteral("Quitter"), 6240, 4920, 1695, 495, 12, true);
+    connect(Command1, &QPushButton::clicked, this, [this] { Command1_Click(); });
+    connect(Command3, &QPushButton::clicked, this, [this] { Command3_Click(); });
+
+    // The moon picture and its menu, closed at design.
+    Image1 = new ClickLabel(this);
+    Image1->setGeometry(Twips::rect(7440, 1440, 255, 255));
+    Image1->setPixmap(Pictures::smallMoon(Image1->size()));
+    Image1->setScaledContents(true);
+    Image1->setToolTip(QStringLiteral(
+        "Cliquer sur la Lune pour lancer le programme Vorna 2009 ou avoir plus de "
+        "renseignements sur les phases de la Lune."));
+    Command5 = button(QStringLiteral("Vorna 2009"), 5400, 1680, 2055, 255, 8.25, false);
+    Command6 = button(QStringLiteral("Aide Sur La Lune"), 5400, 1920, 2055, 255, 8.25, false);
+    Command7 = button(QStringLiteral("Positionner la Zuzezizu"), 5400, 2160, 2055, 255, 8.25, false);
+    Command12 = button(QStringLiteral("Options Méthode de Calcul"), 5400, 2400, 2055, 255, 8.25, false);
+    Command9 = button(QStringLiteral("A Propos de l'Application"), 5400, 2640, 2055, 255, 8.25, false);
+    Command8 = button(QStringLiteral("Positionner la Zuzezizu \"Schéma\""), 2880, 2160, 2535, 255,
+                      8.25, false);
+    for (GraphicButton *b : menuButtons()) {
+        b->hide();
+        connect(b, &GraphicButton::mouseMoved, b, [b] { b->setFocus(); });
+    }
+
+    // The method frame, hidden at design.
+    Frame1 = new QGroupBox(QStringLiteral("Choix de la Méthode de Calcul"), this);
+    Frame1->setGeometry(Twips::rect(2040, 1920, 3735, 1455));
+    Frame1->setFont(Fonts::sansSerif(8.25, true));
+    setBackground(Frame1, QColor(128, 127, 255));
+    setTextColour(Frame1, Qt::white);
+    Option1 = new QRadioButton(QStringLiteral("Méthode de Calcul Warin"), Frame1);
+    Option1->setGeometry(Twips::rect(120, 360, 3495, 255));
+    Option2 = new QRadioButton(QStringLiteral("Autre Méthode de Calcul (La Plus Courante)"), Frame1);
+    Option2->setGeometry(Twips::rect(120, 720, 3495, 255));
+    for (QRadioButton *o : {Option1, Option2}) {
+        setBackground(o, QColor(250, 212, 173));
+        setTextColour(o, Qt::black);
+    }
+    Option1->setChecked(true);
+    Command10 = new GraphicButton(QStringLiteral("Annuler"), Frame1);
+    Command10->setGeometry(Twips::rect(1680, 1080, 975, 255));
+    Command11 = new GraphicButton(QStringLiteral("OK"), Frame1);
+    Command11->setGeometry(Twips::rect(2760, 1080, 855, 255));
+    for (GraphicButton *b : {Command10, Command11})
+        setTextColour(b, Qt::black);
+    Frame1->hide();
+
+    // The diagram: a face triangle with its axis, and a chamber seen from the
+    // front, hidden at design.
+    auto line = [this](int n, float x1, float y1, float x2, float y2) {
+        Line[n] = std::make_unique<LineControl>(this, x1, y1, x2, y2);
+    };
+    line(1, 5280, 3360, 6360, 1320);
+    line(2, 7320, 3360, 6360, 1320);
+    line(3, 5280, 3360, 7320, 3360);
+    line(4, 6360, 3360, 6360, 1320);
+    line(5, 5880, 3360, 5880, 3000);
+    line(6, 6600, 3360, 6600, 3000);
+    line(7, 6600, 3000, 5880, 3000);
+    for (int n = 1; n <= 7; ++n)
+        Line[n]->setBorderWidth(3);
+    for (int n = 5; n <= 7; ++n) {
+        Line[n]->setBorderColor(kGreen);
+        Line[n]->setVisible(false);
+    }
+    // Box of rules around the results: the header rule Line11 runs from the
+    // right edge leftwards to just after the header's text.
+    line(11, 7920, 1200, 2160, 1200);
+    line(12, 120, 1200, 240, 1200);
+    line(8, 120, 1200, 120, 4800);
+    line(9, 120, 4800, 7920, 4800);
+    line(10, 7920, 4800, 7920, 1200);
+    // Box of rules around the input row.
+    line(13, 120, 60, 7920, 60);
+    line(14, 7920, 60, 7920, 900);
+    line(15, 7920, 900, 120, 900);
+    line(16, 120, 900, 120, 60);
+    line(17, 240, 420, 7800, 420);
+    Line[17]->setVisible(false);
+
+    Timer1 = new QTimer(this);
+    Timer1->setInterval(500);
+    connect(Timer1, &QTimer::timeout, this, [this] { Timer1_Timer(); });
+    Timer2 = new QTimer(this);
+    Timer2->setInterval(100);
+    connect(Timer2, &QTimer::timeout, this, [this] { Timer2_Timer(); });
+
+    for (QWidget *w : std::initializer_list<QWidget *>{Label1, Label7, Label8, Label9})
+        w->installEventFilter(this);
+    connect(Image1, &ClickLabel::clicked, this, [this] {
+        if (Command5->isHidden())
+            showMenu();
+        else
+            hideMenu();
+    });
+}
+
+std::array<GraphicButton *, 6> Form1::menuButtons() const
+{
+    return {Command5, Command6, Command7, Command8, Command9, Command12};
+}
+
+void Form1::hideMenu()
+{
+    for (GraphicButton *b : menuButtons())
+        b->hide();
+}
+
+void Form1::showMenu()
+{
+    for (GraphicButton *b : menuButtons())
+        b->show();
+}
+
+void Form1::Load()
+{
+    if (SingleInstance::anotherCopyWasRunning()) {
+        WindowRegistry::instance().endProgram();
+        return;
+    }
+    centerOnScreen();
+    MettreAuPremierPlan(this);
+    for (MeasureKind kind : kKindsInListOrder)
+        Combo1->addItem(kindListText(kind));
+    Combo1->setCurrentIndex(0);
+    Combo1->setEditText(kindListText(MeasureKind::Module));
+
+    activateWindow();
+    Text1->setFocus();
+    Text1->setSelection(0, 1);
+
+    const QString warin = LireOption(Options::kSection, Options::kMethodeWarin);
+    if (!warin.isEmpty()) {
+        // Read as truth values: any non-zero number selects. A text that is
+        // no number leaves the design state (Warin selected).
+        const auto w = NumberText::read(warin);
+        const auto c = NumberText::read(LireOption(Options::kSection, Options::kMethodeCourante));
+        if (w && c) {
+            Option1->setChecked(*w != 0);
+            Option2->setChecked(*c != 0);
+            if (*w == 0 && *c == 0) {
+                // Neither selected: clear the group by hand.
+                Option1->setAutoExclusive(false);
+                Option1->setChecked(false);
+                Option1->setAutoExclusive(true);
+            }
+        }
+    } else {
+        EcrireOption(Options::kSection, Options::kMethodeWarin, QStringLiteral("1"));
+        EcrireOption(Options::kSection, Options::kMethodeCourante, QStringLiteral("0"));
+    }
+    applyMethodHeader();
+    Timer1->start();
+    Timer2->start();
+}
+
+void Form1::Unload()
+{
+    WindowRegistry::instance().endProgram();
+}
+
+void Form1::Command3_Click()
+{
+    WindowRegistry::instance().endProgram();
+}
+
+void Form1::setHeader(const QString &text)
+{
+    Label1->setText(text);
+    Label1->adjustSize();
+    Line[11]->setX2(static_cast<float>(Twips::fromPixels(Label1->width()) + 300));
+}
+
+void Form1::applyMethodHeader()
+{
+    const auto isOne = [](const QString &key) {
+        return NumberText::read(LireOption(Options::kSection, key)) == 1.0;
+    };
+    QString header = Label1->text();
+    if (isOne(Options::kMethodeWarin))
+        header = QStringLiteral("Résultats des calculs Avec Méthode Warin:");
+    if (isOne(Options::kMethodeCourante))
+        header = QStringLiteral("Résultats des calculs Avec Méthode la Plus Courante:");
+    setHeader(header);
+}
+
+void Form1::Combo1_Click()
+{
+    hideMenu();
+    const auto kind = kindOfListText(Combo1->currentText());
+    if (!kind)
+        return;
+    setTextColour(Combo1, kindColour(*kind));
+    Text1->setFocus();
+    Text1->setSelection(0, 6);
+}
+
+void Form1::refuseMeasure(const QString &message)
+{
+    Messages::show(message, kCalculatorTitle, Messages::Icon::Critical);
+    Text1->setFocus();
+    Text1->setSelection(0, 6);
+}
+
+void Form1::Command1_Click()
+{
+    hideMenu();
+    const QString t = Text1->text();
+    const MeasureRefusal refusal = validateMeasure(t);
+    if (refusal != MeasureRefusal::None) {
+        refuseMeasure(refusalMessage(refusal));
+        return;
+    }
+    const auto kind = kindOfListText(Combo1->currentText());
+    if (!kind) {
+        // A kind text that none of the four is: refused like a bad measure,
+        // with the focus back in the list; nothing is computed or enabled.
+        Messages::show(kUnknownKindMessage, kCalculatorTitle, Messages::Icon::Critical);
+        Combo1->setFocus();
+        return;
+    }
+
+    Resultats = calculateScale(t, *kind, methodFromOptions());
+    ProgramValues::BaseTriangle = Resultats.BaseTriangle;
+    ProgramValues::HauteurChambreRoi = Resultats.HauteurChambreRoi;
+    ProgramValues::HauteurChambreReine = Resultats.HauteurChambreReine;
+
+    if (Resultats.limitFires) {
+        Messages::show(kLimitMessage, kCalculatorTitle, Messages::Icon::Exclamation);
+        Text1->setFocus();
+        Text1->setText(QStringLiteral("1"));
+        Text1->setSelection(0, 1);
+        return;
+    }
+
+    const ScaleResults &r = Resultats;
+    const QString cms = QStringLiteral(" Cms");
+    Label2->setText(QStringLiteral("Module d'un Triangle ou Demi-Base: ") + r.ModuleTriangle);
+    Label3->setText(QStringLiteral("Base d'un Triangle: ") + r.BaseTriangle + cms);
+    Label4->setText(QStringLiteral("Hauteur d'une Face du Triangle: ") + r.HauteurFaceTriangle + cms);
+    Label5->setText(QStringLiteral("Hauteur Totale de la Zuzezizu Fini: ") + r.HauteurTotalePyramideFini);
+    Label6->setText(QStringLiteral("Base Chambre du Roi: ") + r.HauteurMaximumdeObjet +
+                    QStringLiteral(" * ") + kingsSideFigure(r.BaseTriangle) + QStringLiteral(" * ") +
+                    r.BaseCubeChambreRoi);
+    Label11->setText(QStringLiteral("Arête d'un Triangle: ") + r.ArreteTriangle);
+    Label10->setText(QStringLiteral("Base Chambre de la Reine: ") + r.HauteurMaximumdeObjet +
+                     QStringLiteral(" * ") + queensSideFigure(r.BaseTriangle) +
+                     QStringLiteral(" * ") + r.HauteurChambreReine + cms);
+    Command1->setEnabled(false);
+    Command2->setEnabled(true);
+    Command4->setEnabled(true);
+    Text1->setEnabled(false);
+    Combo1->setEnabled(false);
+
+    for (ClickLabel *l : {Label2, Label3, Label4, Label5, Label6, Label10, Label11})
+        l->setEnabled(true);
+    Label7->setText(kPrompt);
+    const bool warin =
+        NumberText::read(LireOption(Options::kSection, Options::kMethodeWarin)) == 1.0;
+    setHeader(warin ? QStringLiteral("Résultats des calculs méthode de calcul employée: (Méthode Warin)")
+                    : QStringLiteral("Résultats des calculs méthode de calcul employée: (Méthode la "
+                                     "Plus Courante)"));
+}
+
+void Form1::Timer1_Timer()
+{
+}
+
+void Form1::Timer2_Timer()
+{
+}
+
+bool Form1::eventFilter(QObject *watched, QEvent *event)
+{
+    const bool inCombo = watched == Combo1 || watched == Combo1->lineEdit();
+    if (inCombo && event->type() == QEvent::FocusIn) {
+        hideMenu();
+    } else if (inCombo && event->type() == QEvent::KeyPress) {
+        // No character can be typed into the list's edit field; keys without
+        // a character (arrows, Delete) keep their effect.
+        auto *key = static_cast<QKeyEvent *>(event);
+        if (!key->text().isEmpty() && key->key() != Qt::Key_Delete && key->key() != Qt::Key_Return &&
+            key->key() != Qt::Key_Enter && key->key() != Qt::Key_Escape &&
+            key->key() != Qt::Key_Tab && key->key() != Qt::Key_Backtab) {
+            Messages::beep();
+            return true;
+        }
+    } else if (event->type() == QEvent::MouseButtonRelease &&
+               (watched == Text1 || watched == Label1 || watched == Label7 || watched == Label8 ||
+                watched == Label9)) {
+        hideMenu();
+    }
+    return ProgramWindow::eventFilter(watched, event);
+}
+
+void Form1::mouseReleaseEvent(QMouseEvent *event)
+{
+    hideMenu();
+    ProgramWindow::mouseReleaseEvent(event);
+}
+
+void Form1::paintEvent(QPaintEvent *)
+{
+    QPainter p(this);
+    p.drawPixmap(0, 0, Pictures::mainBackground(size()));
+    p.setRenderHint(QPainter::Antialiasing, false);
+    for (const auto &l : Line)
+        if (l)
+            l->paint(p);
+}

@@ -1,0 +1,74 @@
+#pragma once
+
+#include "platform/ui/LineControl.h"
+#include "platform/ui/ProgramWindow.h"
+#include "pyramid/ScaleCalculation.h"
+
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLineEdit>
+#include <QRadioButton>
+#include <QTimer>
+#include <array>
+#include <memory>
+
+class ClickLabel;
+class GraphicButton;
+class SaisieDecimale;
+
+// The main window: the measure, its kind, the calculation and its results,
+// the explanation diagram, the menu of the other tools and the method frame.
+class Form1 : public ProgramWindow {
+    Q_OBJECT
+public:
+    Form1();
+    ~Form1() override;
+
+    // Results of the last calculation (also after a refused size); empty
+    // texts until the first one. Other windows read them.
+    ScaleResults Resultats;
+
+    // Controls, named as in the window's design.
+    ClickLabel *Label1, *Label2, *Label3, *Label4, *Label5, *Label6, *Label7, *Label8, *Label9,
+        *Label10, *Label11;
+    QLineEdit *Text1;
+    QComboBox *Combo1;
+    GraphicButton *Command1, *Command2, *Command3, *Command4, *Command5, *Command6, *Command7,
+        *Command8, *Command9, *Command12;
+    ClickLabel *Image1;
+    QGroupBox *Frame1;
+    QRadioButton *Option1, *Option2;
+    GraphicButton *Command10, *Command11;
+    QTimer *Timer1, *Timer2;
+    // Diagram Line1..Line7, boxes of rules Line8..Line17; index = number.
+    std::array<std::unique_ptr<LineControl>, 18> Line;
+
+    // The six menu buttons, in the order they are shown and hidden.
+    std::array<GraphicButton *, 6> menuButtons() const;
+    void hideMenu();
+    void showMenu();
+
+    // Event handlers.
+    void Command1_Click();
+    void Command3_Click();
+    void Combo1_Click();
+    void applyMethodHeader();
+    // Writes Label1 and moves the header rule to just after its text.
+    void setHeader(const QString &text);
+
+    void Timer1_Timer();
+    void Timer2_Timer();
+
+protected:
+    void Load() override;
+    void Unload() override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
+    void paintEvent(QPaintEvent *event) override;
+    void mouseReleaseEvent(QMouseEvent *event) override;
+
+private:
+    void buildLayout();
+    void refuseMeasure(const QString &message);
+
+    std::unique_ptr<SaisieDecimale> entryFilter_;
+};
