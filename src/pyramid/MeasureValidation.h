@@ -18,5 +18,6 @@ MeasureRefusal validateMeasure(const QString &text);
 QString refusalMessage(MeasureRefusal refusal);
 
 // The critical message when the kind list holds none of the four kinds.
-inline const QString kUnknownKindMessage = QStringLiteral(
-    "Veuillez sélectionner un module de calcul dans la liste avant de cliquer sur le bouton Calcul");
+inline const QString kUnknownKindMessage =
+    QStringLiteral("Veuillez sélectionner un module de calcul dans la liste avant de cliquer sur "
+                   "le bouton Calcul");

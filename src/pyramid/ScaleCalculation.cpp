@@ -53,8 +53,7 @@ std::optional<MeasureKind> kindFromListText(const QString &text)
     return std::nullopt;
 }
 
-ScaleResults calculateScale(const QString &measureText, MeasureKind kind,
-                            CalculationMethod method)
+ScaleResults calculateScale(const QString &measureText, MeasureKind kind, CalculationMethod method)
 {
     const bool warin = method == CalculationMethod::Warin;
     const double v = number(measureText);

@@ -12,9 +12,9 @@
 // What the typed measure is, in the order of the kind list.
 enum class MeasureKind { Module, Base, KingsChamberHeight, PyramidHeight };
 
-inline constexpr MeasureKind kKindsInListOrder[] = {
-    MeasureKind::Module, MeasureKind::Base, MeasureKind::KingsChamberHeight,
-    MeasureKind::PyramidHeight};
+inline constexpr MeasureKind kKindsInListOrder[] = {MeasureKind::Module, MeasureKind::Base,
+                                                    MeasureKind::KingsChamberHeight,
+                                                    MeasureKind::PyramidHeight};
 
 // The kind's text in the kind list.
 QString kindListText(MeasureKind kind);
@@ -24,24 +24,23 @@ std::optional<MeasureKind> kindFromListText(const QString &text);
 
 // The ten stored texts of one calculation, and whether the size limit fired.
 struct ScaleResults {
-    QString ModuleTriangle;            // module, "0.00" + " Cms"
-    QString HauteurFaceTriangle;       // face height, "0.00"
-    QString ArreteTriangle;            // edge, general form + " Cms"
-    QString HauteurTotalePyramideFini; // total height, "0.00" + " Cms"
-    QString HauteurMaximumdeObjet;     // 13.3 % of the base, "0.00"
+    QString ModuleTriangle;                  // module, "0.00" + " Cms"
+    QString HauteurFaceTriangle;             // face height, "0.00"
+    QString ArreteTriangle;                  // edge, general form + " Cms"
+    QString HauteurTotalePyramideFini;       // total height, "0.00" + " Cms"
+    QString HauteurMaximumdeObjet;           // 13.3 % of the base, "0.00"
     QString BaseTriangleRealisationPyramide; // the base, tested against the limit
-    QString BaseCubeChambreRoi;        // king's chamber height, "0.00" + " Cms"
-    QString BaseTriangle;              // base, "0.00", no unit
-    QString HauteurChambreRoi;         // king's chamber height, "0.00"
-    QString HauteurChambreReine;       // queen's chamber height, "0.00"
-    bool limitFires = false;           // base above 800 cm
+    QString BaseCubeChambreRoi;              // king's chamber height, "0.00" + " Cms"
+    QString BaseTriangle;                    // base, "0.00", no unit
+    QString HauteurChambreRoi;               // king's chamber height, "0.00"
+    QString HauteurChambreReine;             // queen's chamber height, "0.00"
+    bool limitFires = false;                 // base above 800 cm
 };
 
 // Runs the calculation on the measure text (read as a French number; the
 // caller has validated it) of the given kind with the given method. Every
 // text is filled, also when the limit fires.
-ScaleResults calculateScale(const QString &measureText, MeasureKind kind,
-                            CalculationMethod method);
+ScaleResults calculateScale(const QString &measureText, MeasureKind kind, CalculationMethod method);
 
 // The largest base, in centimetres, the program builds.
 inline constexpr double kMaximumBase = 800;

@@ -48,57 +48,67 @@ private slots:
         QTest::addColumn<Texts>("expected");
         QTest::addColumn<bool>("limit");
 
-        const Texts module1Warin = {
-            {"ModuleTriangle", "1,00 Cms"},    {"BaseTriangle", "2,00"},
-            {"HauteurFaceTriangle", "1,63"},   {"ArreteTriangle", "1,91 Cms"},
-            {"HauteurTotalePyramideFini", "1,27 Cms"},
-            {"HauteurMaximumdeObjet", "0,27"}, {"BaseCubeChambreRoi", "0,42 Cms"},
-            {"HauteurChambreRoi", "0,42"},     {"HauteurChambreReine", "0,19"},
-            {"BaseTriangleRealisationPyramide", "2,00"},
-            {"king's side", "0,26"},           {"queen's side", "0,29"}};
+        const Texts module1Warin = {{"ModuleTriangle", "1,00 Cms"},
+                                    {"BaseTriangle", "2,00"},
+                                    {"HauteurFaceTriangle", "1,63"},
+                                    {"ArreteTriangle", "1,91 Cms"},
+                                    {"HauteurTotalePyramideFini", "1,27 Cms"},
+                                    {"HauteurMaximumdeObjet", "0,27"},
+                                    {"BaseCubeChambreRoi", "0,42 Cms"},
+                                    {"HauteurChambreRoi", "0,42"},
+                                    {"HauteurChambreReine", "0,19"},
+                                    {"BaseTriangleRealisationPyramide", "2,00"},
+                                    {"king's side", "0,26"},
+                                    {"queen's side", "0,29"}};
         QTest::newRow("module 1, Warin") << "1" << Module << Warin << module1Warin << false;
         Texts module1Common = module1Warin;
         module1Common["HauteurFaceTriangle"] = "1,62";
         module1Common["ArreteTriangle"] = "1,9 Cms";
         QTest::newRow("module 1, common") << "1" << Module << Common << module1Common << false;
 
-        QTest::newRow("base 10, Warin")
-            << "10" << Base << Warin
-            << Texts{{"ModuleTriangle", "5,00 Cms"},     {"BaseTriangle", "10,00"},
-                     {"HauteurTotalePyramideFini", "6,37 Cms"},
-                     {"HauteurChambreRoi", "2,12"},      {"BaseCubeChambreRoi", "2,12 Cms"},
-                     {"HauteurChambreReine", "0,94"},    {"HauteurFaceTriangle", "8,13"},
-                     {"ArreteTriangle", "9,54 Cms"}}
-            << false;
-        QTest::newRow("base 10, common")
-            << "10" << Base << Common
-            << Texts{{"HauteurTotalePyramideFini", "6,37 Cms"},
-                     {"HauteurChambreRoi", "2,12"},
-                     {"HauteurChambreReine", "0,94"},
-                     {"HauteurFaceTriangle", "8,09"},
-                     {"ArreteTriangle", "9,51 Cms"}}
-            << false;
+        QTest::newRow("base 10, Warin") << "10" << Base << Warin
+                                        << Texts{{"ModuleTriangle", "5,00 Cms"},
+                                                 {"BaseTriangle", "10,00"},
+                                                 {"HauteurTotalePyramideFini", "6,37 Cms"},
+                                                 {"HauteurChambreRoi", "2,12"},
+                                                 {"BaseCubeChambreRoi", "2,12 Cms"},
+                                                 {"HauteurChambreReine", "0,94"},
+                                                 {"HauteurFaceTriangle", "8,13"},
+                                                 {"ArreteTriangle", "9,54 Cms"}}
+                                        << false;
+        QTest::newRow("base 10, common") << "10" << Base << Common
+                                         << Texts{{"HauteurTotalePyramideFini", "6,37 Cms"},
+                                                  {"HauteurChambreRoi", "2,12"},
+                                                  {"HauteurChambreReine", "0,94"},
+                                                  {"HauteurFaceTriangle", "8,09"},
+                                                  {"ArreteTriangle", "9,51 Cms"}}
+                                         << false;
 
-        const Texts king1Warin = {
-            {"BaseTriangle", "4,71"},         {"ModuleTriangle", "2,36 Cms"},
-            {"HauteurTotalePyramideFini", "3,00 Cms"},
-            {"HauteurChambreRoi", "1,00"},    {"BaseCubeChambreRoi", "1,00 Cms"},
-            {"HauteurChambreReine", "0,44"},  {"HauteurFaceTriangle", "3,83"},
-            {"ArreteTriangle", "4,5 Cms"},    {"HauteurMaximumdeObjet", "0,63"},
-            {"king's side", "0,60"},          {"queen's side", "0,69"},
-            {"BaseTriangleRealisationPyramide", "4,71"}};
+        const Texts king1Warin = {{"BaseTriangle", "4,71"},
+                                  {"ModuleTriangle", "2,36 Cms"},
+                                  {"HauteurTotalePyramideFini", "3,00 Cms"},
+                                  {"HauteurChambreRoi", "1,00"},
+                                  {"BaseCubeChambreRoi", "1,00 Cms"},
+                                  {"HauteurChambreReine", "0,44"},
+                                  {"HauteurFaceTriangle", "3,83"},
+                                  {"ArreteTriangle", "4,5 Cms"},
+                                  {"HauteurMaximumdeObjet", "0,63"},
+                                  {"king's side", "0,60"},
+                                  {"queen's side", "0,69"},
+                                  {"BaseTriangleRealisationPyramide", "4,71"}};
         QTest::newRow("king's chamber 1, Warin") << "1" << King << Warin << king1Warin << false;
         Texts king1Common = king1Warin;
         king1Common["HauteurFaceTriangle"] = "3,81";
         king1Common["ArreteTriangle"] = "4,48 Cms";
-        QTest::newRow("king's chamber 1, common")
-            << "1" << King << Common << king1Common << false;
+        QTest::newRow("king's chamber 1, common") << "1" << King << Common << king1Common << false;
 
-        const Texts height10Warin = {
-            {"BaseTriangle", "15,71"},        {"ModuleTriangle", "7,85 Cms"},
-            {"HauteurTotalePyramideFini", "10,00 Cms"},
-            {"HauteurChambreRoi", "3,33"},    {"HauteurChambreReine", "1,48"},
-            {"HauteurFaceTriangle", "12,77"}, {"ArreteTriangle", "14,99 Cms"}};
+        const Texts height10Warin = {{"BaseTriangle", "15,71"},
+                                     {"ModuleTriangle", "7,85 Cms"},
+                                     {"HauteurTotalePyramideFini", "10,00 Cms"},
+                                     {"HauteurChambreRoi", "3,33"},
+                                     {"HauteurChambreReine", "1,48"},
+                                     {"HauteurFaceTriangle", "12,77"},
+                                     {"ArreteTriangle", "14,99 Cms"}};
         QTest::newRow("pyramid height 10, Warin")
             << "10" << Height << Warin << height10Warin << false;
         Texts height10Common = height10Warin;
@@ -107,16 +117,17 @@ private slots:
         QTest::newRow("pyramid height 10, common")
             << "10" << Height << Common << height10Common << false;
 
-        QTest::newRow("typed decimal measure") << "12,5" << Module << Warin
-                                               << Texts{{"ModuleTriangle", "12,50 Cms"},
-                                                        {"BaseTriangle", "25,00"}}
-                                               << false;
-        QTest::newRow("leading zero read as 5") << "05" << Module << Warin
-                                                << Texts{{"ModuleTriangle", "5,00 Cms"}} << false;
+        QTest::newRow("typed decimal measure")
+            << "12,5" << Module << Warin
+            << Texts{{"ModuleTriangle", "12,50 Cms"}, {"BaseTriangle", "25,00"}} << false;
+        QTest::newRow("leading zero read as 5")
+            << "05" << Module << Warin << Texts{{"ModuleTriangle", "5,00 Cms"}} << false;
         QTest::newRow("zero measure gives zero results")
             << "0,0" << Module << Common
-            << Texts{{"ModuleTriangle", "0,00 Cms"},  {"BaseTriangle", "0,00"},
-                     {"HauteurFaceTriangle", "0,00"}, {"ArreteTriangle", "0 Cms"},
+            << Texts{{"ModuleTriangle", "0,00 Cms"},
+                     {"BaseTriangle", "0,00"},
+                     {"HauteurFaceTriangle", "0,00"},
+                     {"ArreteTriangle", "0 Cms"},
                      {"HauteurTotalePyramideFini", "0,00 Cms"},
                      {"HauteurChambreReine", "0,00"}}
             << false;
@@ -188,8 +199,9 @@ private slots:
         QCOMPARE(lines.size(), 6);
         QVERIFY(lines[1].isEmpty());
         QVERIFY(lines[2].endsWith(QStringLiteral("Triangle. ")));
-        QCOMPARE(lines[4],
-                 QStringLiteral("169,76 Cms Maximum Pour la Hauteur de la Base de la Chambre du Roi."));
+        QCOMPARE(
+            lines[4],
+            QStringLiteral("169,76 Cms Maximum Pour la Hauteur de la Base de la Chambre du Roi."));
     }
 
     void validate_data()

@@ -85,17 +85,33 @@ private slots:
         QTest::addColumn<QString>("section");
         QTest::addColumn<QString>("key");
         QTest::addColumn<QString>("value");
-        QTest::newRow("key with é") << "Options" << "Méthode Warin" << "0";
-        QTest::newRow("second method key") << "Options" << "Autre Méthode la Plus Courante"
+        QTest::newRow("key with é") << "Options"
+                                    << "Méthode Warin"
+                                    << "0";
+        QTest::newRow("second method key") << "Options"
+                                           << "Autre Méthode la Plus Courante"
                                            << "1";
-        QTest::newRow("key in other case") << "Options" << "MÉTHODE WARIN" << "0";
-        QTest::newRow("section in other case") << "OPTIONS" << "Méthode Warin" << "0";
-        QTest::newRow("blanks around key and value") << "Autre" << "Clé" << "valeur été €";
-        QTest::newRow("key of another section") << "Options" << "Clé" << "";
-        QTest::newRow("absent key") << "Options" << "Marge Impression Gauche de la Page Chambre du Roi"
+        QTest::newRow("key in other case") << "Options"
+                                           << "MÉTHODE WARIN"
+                                           << "0";
+        QTest::newRow("section in other case") << "OPTIONS"
+                                               << "Méthode Warin"
+                                               << "0";
+        QTest::newRow("blanks around key and value") << "Autre"
+                                                     << "Clé"
+                                                     << "valeur été €";
+        QTest::newRow("key of another section") << "Options"
+                                                << "Clé"
+                                                << "";
+        QTest::newRow("absent key") << "Options"
+                                    << "Marge Impression Gauche de la Page Chambre du Roi"
                                     << "";
-        QTest::newRow("absent section") << "Rien" << "Méthode Warin" << "";
-        QTest::newRow("line without =") << "Autre" << "Sans signe" << "";
+        QTest::newRow("absent section") << "Rien"
+                                        << "Méthode Warin"
+                                        << "";
+        QTest::newRow("line without =") << "Autre"
+                                        << "Sans signe"
+                                        << "";
     }
     void readsFixture()
     {
@@ -136,13 +152,14 @@ private slots:
         QByteArray replaced = f;
         replaced.replace(cp1252(QStringLiteral("Chambre du Roi=12\r\n")),
                          cp1252(QStringLiteral("Chambre du Roi=5\r\n")));
-        QTest::newRow("replaces a margin key") << "Options" << Options::kMargeHautRoi << "5"
-                                               << replaced;
+        QTest::newRow("replaces a margin key")
+            << "Options" << Options::kMargeHautRoi << "5" << replaced;
         QByteArray caseKept = f;
         caseKept.replace(cp1252(QStringLiteral("Méthode Warin=0")),
                          cp1252(QStringLiteral("méthode warin=1")));
-        QTest::newRow("matches the key in other case") << "options" << "méthode warin" << "1"
-                                                       << caseKept;
+        QTest::newRow("matches the key in other case") << "options"
+                                                       << "méthode warin"
+                                                       << "1" << caseKept;
         QByteArray added = f;
         added.replace(cp1252(QStringLiteral("Chambre du Roi=12\r\n")),
                       cp1252(QStringLiteral("Chambre du Roi=12\r\n") + Options::kMargeGaucheRoi +
@@ -150,7 +167,9 @@ private slots:
         QTest::newRow("adds a key after the section's last line")
             << "Options" << Options::kMargeGaucheRoi << "3" << added;
         QTest::newRow("adds a section at the end")
-            << "Neuve" << "Clé" << "é" << f + cp1252(QStringLiteral("[Neuve]\r\nClé=é\r\n"));
+            << "Neuve"
+            << "Clé"
+            << "é" << f + cp1252(QStringLiteral("[Neuve]\r\nClé=é\r\n"));
     }
     void writeKeepsOtherLines()
     {
@@ -209,8 +228,7 @@ private slots:
                                          QStringLiteral("1")));
         QCOMPARE(LireOption(Options::kSection, Options::kMethodeWarin), QStringLiteral("0"));
         QCOMPARE(fileBytes(iniPath()), fixture());
-        QFile::setPermissions(dir->path(),
-                              QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        QFile::setPermissions(dir->path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
         QFile::setPermissions(iniPath(), QFile::ReadOwner | QFile::WriteOwner);
     }
 
@@ -222,14 +240,22 @@ private slots:
         QTest::addColumn<int>("method");
         const int warin = int(CalculationMethod::Warin);
         const int common = int(CalculationMethod::Common);
-        QTest::newRow("Warin chosen") << "1" << "0" << true << warin;
-        QTest::newRow("common chosen") << "0" << "1" << true << common;
-        QTest::newRow("both 1: Warin first") << "1" << "1" << true << warin;
-        QTest::newRow("neither: Warin") << "0" << "0" << true << warin;
-        QTest::newRow("no file: Warin") << "" << "" << false << warin;
-        QTest::newRow("Warin flag not a number") << "oui" << "1" << true << common;
-        QTest::newRow("common flag not a number") << "0" << "oui" << true << warin;
-        QTest::newRow("1,0 reads as 1") << "0" << "1,0" << true << common;
+        QTest::newRow("Warin chosen") << "1"
+                                      << "0" << true << warin;
+        QTest::newRow("common chosen") << "0"
+                                       << "1" << true << common;
+        QTest::newRow("both 1: Warin first") << "1"
+                                             << "1" << true << warin;
+        QTest::newRow("neither: Warin") << "0"
+                                        << "0" << true << warin;
+        QTest::newRow("no file: Warin") << ""
+                                        << "" << false << warin;
+        QTest::newRow("Warin flag not a number") << "oui"
+                                                 << "1" << true << common;
+        QTest::newRow("common flag not a number") << "0"
+                                                  << "oui" << true << warin;
+        QTest::newRow("1,0 reads as 1") << "0"
+                                        << "1,0" << true << common;
     }
     void methodFromOptions()
     {
