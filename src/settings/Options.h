@@ -1,0 +1,40 @@
+#pragma once
+
+#include "settings/CalculationMethod.h"
+
+#include <QString>
+
+// The program's settings: the section "Options" of "Options.ini" in the
+// program's folder.
+namespace Options {
+
+inline const QString kSection = QStringLiteral("Options");
+inline const QString kFileName = QStringLiteral("Options.ini");
+
+inline const QString kMethodeWarin = QStringLiteral("Méthode Warin");
+inline const QString kMethodeCourante = QStringLiteral("Autre Méthode la Plus Courante");
+inline const QString kMargeHautRoi = QStringLiteral("Marge Impression Haut de Page Chambre du Roi");
+inline const QString kMargeGaucheRoi =
+    QStringLiteral("Marge Impression Gauche de la Page Chambre du Roi");
+inline const QString kMargeHautReine =
+    QStringLiteral("Marge Impression Haut de Page Chambre de la Reine");
+inline const QString kMargeGaucheReine =
+    QStringLiteral("Marge Impression Gauche de la Page Chambre de la Reine");
+
+// The full name of the settings file, built anew on every call.
+QString filePath();
+
+} // namespace Options
+
+// The value of key in section of "Options.ini"; an empty text when the file,
+// the section or the key is missing. At most 254 characters.
+QString LireOption(const QString &section, const QString &key);
+
+// Writes value under key in section of "Options.ini". A failed write is not
+// reported: the next read gives the old value or an empty text.
+void EcrireOption(const QString &section, const QString &key, const QString &value);
+
+// The method the calculation uses: Warin when "Méthode Warin" reads as the
+// number 1, else the common method when "Autre Méthode la Plus Courante" reads
+// as 1, else (neither flag 1, or not numbers) Warin, the default.
+CalculationMethod methodFromOptions();

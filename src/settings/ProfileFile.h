@@ -1,0 +1,28 @@
+#pragma once
+
+#include <QString>
+
+// Reader and writer of the Windows profile format (INI): "[section]" lines
+// followed by "key=value" lines, in Windows-1252 with CR LF line ends.
+// Section and key names match without regard to case, as on Windows; blanks
+// around names and values are ignored when reading.
+namespace ProfileFile {
+
+// The longest value a read gives back; longer values are cut.
+constexpr int kMaxValueLength = 254;
+
+// The value of key in section, or an empty text when the file, the section or
+// the key is missing or the file cannot be read. A value enclosed in matching
+// single or double quotes comes back without them.
+QString readValue(const QString &filePath, const QString &section, const QString &key);
+
+// Writes value under key in section, creating the file, the section and the
+// key when missing; every other line of the file is kept byte for byte. The
+// file is replaced through a temporary file and a rename, so a failure leaves
+// the old file whole. Returns false when the file could not be written, or
+// when a name or the value would break the line structure (a line break, an
+// "=" in the key, a "]" in the section).
+bool writeValue(const QString &filePath, const QString &section, const QString &key,
+                const QString &value);
+
+} // namespace ProfileFile
