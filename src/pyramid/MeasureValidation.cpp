@@ -21,16 +21,13 @@ QString refusalMessage(MeasureRefusal refusal)
     case MeasureRefusal::None:
         return QString();
     case MeasureRefusal::Empty:
-        return QStringLiteral("Veuillez entrer un chiffre avant de cliquer sur le bouton Calcul");
+        return kEmptyMeasureMessage;
     case MeasureRefusal::Zero:
-        return QStringLiteral("Veuillez entrer un chiffre supérieur à zéro avant de cliquer sur "
-                              "le bouton Calcul");
+        return kZeroMeasureMessage;
     case MeasureRefusal::LeadingZeros:
-        return QStringLiteral("Veuillez entrer des nombres supérieur à zéro avant de cliquer sur "
-                              "le bouton Calcul");
+        return kLeadingZerosMessage;
     case MeasureRefusal::NotANumber:
-        return QStringLiteral("Veuillez entrer un nombre écrit avec des chiffres et une seule "
-                              "virgule avant de cliquer sur le bouton Calcul");
+        return kNotANumberMessage;
     }
     return QString();
 }

@@ -14,6 +14,16 @@ enum class MeasureRefusal {
 
 MeasureRefusal validateMeasure(const QString &text);
 
+inline const QString kEmptyMeasureMessage =
+    QStringLiteral("Veuillez entrer un chiffre avant de cliquer sur le bouton Calcul");
+inline const QString kZeroMeasureMessage = QStringLiteral(
+    "Veuillez entrer un chiffre supérieur à zéro avant de cliquer sur le bouton Calcul");
+inline const QString kLeadingZerosMessage = QStringLiteral(
+    "Veuillez entrer des nombres supérieur à zéro avant de cliquer sur le bouton Calcul");
+inline const QString kNotANumberMessage =
+    QStringLiteral("Veuillez entrer un nombre écrit avec des chiffres et une seule virgule avant "
+                   "de cliquer sur le bouton Calcul");
+
 // The critical message of a refusal (title kCalculatorTitle); empty for None.
 QString refusalMessage(MeasureRefusal refusal);
 

@@ -3,7 +3,9 @@
 #include "settings/ProgramFolder.h"
 #include "settings/Windows1252.h"
 
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -214,6 +216,20 @@ private slots:
         QVERIFY(!ProfileFile::writeValue(iniPath(), QStringLiteral("Options"),
                                          QStringLiteral("a=b"), QStringLiteral("1")));
         QVERIFY(!QFile::exists(iniPath()));
+    }
+
+    void unwritablePlaceFailsSilently()
+    {
+        setProgramFolderOverride(dir->path() + QStringLiteral("/absent"));
+        EcrireOption(Options::kSection, Options::kMethodeWarin, QStringLiteral("1"));
+        QCOMPARE(LireOption(Options::kSection, Options::kMethodeWarin), QString());
+        QVERIFY(!ProfileFile::writeValue(Options::filePath(), Options::kSection,
+                                         Options::kMethodeWarin, QStringLiteral("1")));
+
+        QVERIFY(QDir(dir->path()).mkdir(QStringLiteral("Options.ini")));
+        QVERIFY(!ProfileFile::writeValue(iniPath(), Options::kSection, Options::kMethodeWarin,
+                                         QStringLiteral("1")));
+        QVERIFY(QFileInfo(iniPath()).isDir());
     }
 
     void readOnlyFolderFailsSilently()
