@@ -94,7 +94,10 @@ std::optional<PhaseLine> monthTest(const QString &candidate, int month)
     const qsizetype x = candidate.indexOf(u'X');
     if (x < 0)
         return std::nullopt;
-    const int n = static_cast<int>(NumberText::readOrZero(candidate.mid(x + 1)));
+    // The phase digit: the number that the text after the marker begins with.
+    int n = 0;
+    for (qsizetype i = x + 1; i < candidate.size() && candidate[i].isDigit() && n < 10; ++i)
+        n = n * 10 + candidate[i].digitValue();
     const auto julianDay = NumberText::read(candidate.left(x));
     if (!julianDay)
         return std::nullopt;
