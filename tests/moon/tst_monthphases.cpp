@@ -115,6 +115,7 @@ private slots:
         QTest::newRow("June 1500 lists nothing") << 6 << 1500 << QStringList{};
         QTest::newRow("month 0 lists nothing") << 0 << 2009 << QStringList{};
         QTest::newRow("month 13 lists nothing") << 13 << 2009 << QStringList{};
+        QTest::newRow("year 0 lists nothing") << 1 << 0 << QStringList{};
         QTest::newRow("year beyond 16 bits") << 1 << 40000 << QStringList{};
     }
     void months()
