@@ -1,0 +1,27 @@
+#pragma once
+
+#include <QString>
+#include <optional>
+
+namespace Phases {
+
+// A date and time of the proleptic Gregorian calendar, to the second, as the
+// phase search hands it to PhaseLune.
+struct CivilDateTime {
+    int year = 2000;
+    int month = 1;
+    int day = 1;
+    int hour = 0;
+    int minute = 0;
+    int second = 0;
+
+    // Reads a day-first text "D/M/YYYY H:M:S" (the time may be left out).
+    // A date the Gregorian calendar does not hold (29/02/1500), a year
+    // outside 100..9999 or a time out of range gives no value.
+    static std::optional<CivilDateTime> fromDayFirstText(const QString &text);
+
+    // Days since 1 January of the year at 0h, the time as the fraction.
+    double daysSinceNewYear() const;
+};
+
+} // namespace Phases

@@ -1,0 +1,65 @@
+#include "moon/JulianDay.h"
+
+#include <cmath>
+
+namespace Julien {
+
+namespace {
+
+QString twoDigits(double value)
+{
+    return QStringLiteral("%1").arg(static_cast<long long>(value), 2, 10, QLatin1Char('0'));
+}
+
+} // namespace
+
+double JourJulien(qint16 year, qint16 month, double day)
+{
+    double y = year;
+    double m = month;
+    if (m < 3) {
+        y -= 1;
+        m += 12;
+    }
+    double b = 0;
+    if ((y + m / 100) + day / 10000 > 1582.1014) {
+        const double a = std::floor(y / 100);
+        b = 2 - a + std::floor(a / 4);
+    }
+    return ((std::floor(365.25 * y) + std::floor(30.6001 * (m + 1))) + day) + 1720994.5 + b;
+}
+
+QString JourJulienEnDate(double jd)
+{
+    const double a = jd + 0.5;
+    const double z = std::floor(a);
+    const double f = a - z;
+    double aa = z;
+    if (z >= 2299161) {
+        const double alpha = std::floor((z - 1867216.25) / 36524.25);
+        aa = z + 1 + alpha - std::floor(alpha / 4);
+    }
+    const double b = aa + 1524;
+    const double c = std::floor((b - 122.1) / 365.25);
+    const double d = std::floor(365.25 * c);
+    const double e = std::floor((b - d) / 30.6001);
+
+    const double dd = ((b - d) - std::floor(30.6001 * e)) + f;
+    const double day = std::floor(dd);
+    const double fraction = dd - day;
+
+    const double n = fraction * 1440;
+    const double h = n / 60;
+    const double hours = std::floor(h);
+    const double minutes = std::floor((h - std::floor(h)) * 60);
+    const double seconds = std::floor((n - std::floor(n)) * 60);
+
+    const double month = e < 13.5 ? e - 1 : e - 13;
+    const double year = month > 2.5 ? c - 4716 : c - 4715;
+
+    return twoDigits(day) + u'/' + twoDigits(month) + u'/' +
+           QString::number(static_cast<long long>(year)) + u' ' + twoDigits(hours) + u':' +
+           twoDigits(minutes) + u':' + twoDigits(seconds);
+}
+
+} // namespace Julien

@@ -1,0 +1,18 @@
+#pragma once
+
+#include <QString>
+#include <QtGlobal>
+
+// Civil dates and Julian days: Gregorian calendar from 15 October 1582 on,
+// Julian calendar before it. Pure functions.
+namespace Julien {
+
+// Julian day of a date; the day carries the time of day as its fraction
+// (1.0 is the first of the month at 0h). A Julian day ending in .5 is 0h.
+double JourJulien(qint16 year, qint16 month, double day);
+
+// "DD/MM/YYYY HH:MM:SS" of a Julian day, every part truncated (never
+// rounded), the year written plainly.
+QString JourJulienEnDate(double jd);
+
+} // namespace Julien

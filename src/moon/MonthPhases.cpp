@@ -1,0 +1,134 @@
+#include "moon/MonthPhases.h"
+
+#include "moon/JulianDay.h"
+#include "moon/MoonPhases.h"
+#include "platform/NumberText.h"
+
+#include <QtGlobal>
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+namespace Phases {
+
+namespace {
+
+const char16_t *const phaseNames[4] = {
+    u"Nouvelle Lune 'Lune Noire' le: ",
+    u"Premier Quartier 'Lune Croissante' le: ",
+    u"Pleine Lune le: ",
+    u"Dernier Quartier 'Lune Décroissante' le: ",
+};
+
+const char16_t *const headerTexts[12] = {
+    u"Ephémérides pour le mois de Janvier: ",   u"Ephémérides pour le mois de Février: ",
+    u"Ephémérides pour le mois de Mars: ",      u"Ephémérides pour le mois de Avril: ",
+    u"Ephémérides pour le mois de Mai: ",       u"Ephémérides pour le mois de Juin: ",
+    u"Ephémérides pour le mois de Juillet: ",   u"Ephémérides pour le mois de Août: ",
+    u"Ephémérides pour le mois de Septembre: ", u"Ephémérides pour le mois de Octobre: ",
+    u"Ephémérides pour le mois de Novembre: ",  u"Ephémérides pour le mois de Décembre: ",
+};
+
+bool fitsInt16(int value)
+{
+    return value >= std::numeric_limits<qint16>::min() &&
+           value <= std::numeric_limits<qint16>::max();
+}
+
+} // namespace
+
+QString nomPhase(int code)
+{
+    return code >= 0 && code < 4 ? QString::fromUtf16(phaseNames[code]) : QString();
+}
+
+QString enTeteMois(int month)
+{
+    return month >= 1 && month <= 12 ? QString::fromUtf16(headerTexts[month - 1]) : QString();
+}
+
+std::optional<QString> monthHeader(int month, int year)
+{
+    if (month < 1 || month > 12)
+        return std::nullopt;
+    return enTeteMois(month) + QString::number(year);
+}
+
+QString Heure_Temps_h(const QString &AA3)
+{
+    return AA3.left(11) + QStringLiteral("à ") + AA3.mid(11, 2) + u'h' + AA3.mid(14, 2) + u'\'' +
+           AA3.right(2);
+}
+
+QStringList phaseCandidates(int month, int year)
+{
+    QStringList candidates;
+    // The Julian day routine takes 16-bit year and month: anything wider
+    // cannot be searched and lists nothing.
+    if (!fitsInt16(month) || !fitsInt16(year))
+        return candidates;
+
+    // 0h of the last day of the month before, then the mean new moon near it.
+    const double j0 =
+        Julien::JourJulien(static_cast<qint16>(year), static_cast<qint16>(month), 1.0) - 1;
+    const double t = (j0 - 2415020) / 36525;
+    const double k = std::floor((year + month / 12.0 - 1900) * 12.3685);
+    const double jm = 2415020.75933 + 29.53058868 * k + 0.0001178 * t * t - 0.000000155 * t * t * t;
+
+    for (qint16 code = 0; code < 4; ++code) {
+        for (const double searchDay : {jm - 29, jm}) {
+            const auto date = CivilDateTime::fromDayFirstText(Julien::JourJulienEnDate(searchDay));
+            if (!date)
+                continue;
+            candidates << PhaseLune(code, *date) + u'X' + QString::number(code + 1);
+        }
+    }
+    // Ascending text order; every Julian day of the supported years has
+    // seven digits before the comma, so this is the order of the instants.
+    std::sort(candidates.begin(), candidates.end());
+    return candidates;
+}
+
+std::optional<PhaseLine> monthTest(const QString &candidate, int month)
+{
+    const qsizetype x = candidate.indexOf(u'X');
+    if (x < 0)
+        return std::nullopt;
+    // The phase digit: the number that the text after the marker begins with.
+    int n = 0;
+    for (qsizetype i = x + 1; i < candidate.size() && candidate[i].isDigit() && n < 10; ++i)
+        n = n * 10 + candidate[i].digitValue();
+    const auto julianDay = NumberText::read(candidate.left(x));
+    if (!julianDay)
+        return std::nullopt;
+    const QString aa3 = Julien::JourJulienEnDate(*julianDay);
+    bool isNumber = false;
+    if (aa3.mid(3, 2).toInt(&isNumber) != month || !isNumber)
+        return std::nullopt;
+    return PhaseLine{n - 1, *julianDay, aa3};
+}
+
+MonthSelection selectMonth(int month, int year)
+{
+    MonthSelection selection;
+    selection.month = month;
+    selection.year = year;
+    selection.candidates = phaseCandidates(month, year);
+    for (const QString &candidate : selection.candidates) {
+        if (auto line = monthTest(candidate, month))
+            selection.lines.push_back(*line);
+    }
+    return selection;
+}
+
+MonthList monthList(int month, int year)
+{
+    MonthList list;
+    list.header = monthHeader(month, year);
+    list.selection = selectMonth(month, year);
+    for (const PhaseLine &line : list.selection.lines)
+        list.text += QStringLiteral("\r\n\r\n") + line.name() + line.instant();
+    return list;
+}
+
+} // namespace Phases

@@ -1,0 +1,85 @@
+#include "moon/JulianDay.h"
+
+#include <QTest>
+
+using Julien::JourJulien;
+using Julien::JourJulienEnDate;
+
+class TestJulianDay : public QObject {
+    Q_OBJECT
+private slots:
+    void jourJulien_data()
+    {
+        QTest::addColumn<int>("year");
+        QTest::addColumn<int>("month");
+        QTest::addColumn<double>("day");
+        QTest::addColumn<double>("jd");
+        QTest::newRow("1 January 2009") << 2009 << 1 << 1.0 << 2454832.5;
+        QTest::newRow("fraction of the day") << 1957 << 10 << 4.81 << 2436116.31;
+        QTest::newRow("15 October 1582, first Gregorian day") << 1582 << 10 << 15.0 << 2299160.5;
+        QTest::newRow("4 October 1582, last Julian day") << 1582 << 10 << 4.0 << 2299159.5;
+        QTest::newRow("1 October 1582, Julian") << 1582 << 10 << 1.0 << 2299156.5;
+        QTest::newRow("1 January 1583, Gregorian") << 1583 << 1 << 1.0 << 2299238.5;
+        QTest::newRow("1 March 1500, Julian after a leap day") << 1500 << 3 << 1.0 << 2268992.5;
+        QTest::newRow("1 January 1500") << 1500 << 1 << 1.0 << 2268932.5;
+        QTest::newRow("noon of 1 January 2000") << 2000 << 1 << 1.5 << 2451545.0;
+    }
+    void jourJulien()
+    {
+        QFETCH(int, year);
+        QFETCH(int, month);
+        QFETCH(double, day);
+        QFETCH(double, jd);
+        QCOMPARE(JourJulien(year, month, day), jd);
+    }
+
+    void lastDayOfFebruary()
+    {
+        // The month list's J0: the first of the month less one day.
+        QCOMPARE(JourJulienEnDate(JourJulien(2009, 3, 1.0) - 1), QString("28/02/2009 00:00:00"));
+        QCOMPARE(JourJulienEnDate(JourJulien(1500, 3, 1.0) - 1), QString("29/02/1500 00:00:00"));
+    }
+
+    void jourJulienEnDate_data()
+    {
+        QTest::addColumn<double>("jd");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("0h of 1 January 2009") << 2454832.5 << "01/01/2009 00:00:00";
+        QTest::newRow("fraction of a day") << 2436116.31 << "04/10/1957 19:26:24";
+        QTest::newRow("whole Julian day is noon") << 2451545.0 << "01/01/2000 12:00:00";
+        QTest::newRow("first Gregorian instant") << 2299160.5 << "15/10/1582 00:00:00";
+        QTest::newRow("last Julian quarter hour") << 2299160.49 << "04/10/1582 23:45:36";
+        QTest::newRow("one second after midnight lies below it")
+            << 2451544.5 + 1.0 / 86400 << "01/01/2000 00:00:00";
+        QTest::newRow("one minute after midnight lies below it")
+            << 2451544.5 + 1.0 / 1440 << "01/01/2000 00:00:59";
+        QTest::newRow("just before midnight never reaches 24h")
+            << 2451545.5 - 1e-9 << "01/01/2000 23:59:59";
+        QTest::newRow("new moon of January 2009") << 2454857.8300549635 << "26/01/2009 07:55:16";
+        QTest::newRow("Julian leap day 1500") << 2268991.75 << "29/02/1500 06:00:00";
+        QTest::newRow("year without leading zeros") << 2086307.5 << "01/01/1000 00:00:00";
+        QTest::newRow("year 999, 18 characters") << 2086306.5 << "31/12/999 00:00:00";
+    }
+    void jourJulienEnDate()
+    {
+        QFETCH(double, jd);
+        QFETCH(QString, text);
+        QCOMPARE(JourJulienEnDate(jd), text);
+    }
+
+    // Both directions agree on every day around the calendar switch: the
+    // day after 4 October 1582 is 15 October.
+    void roundTripAroundSwitch()
+    {
+        for (int day = 1; day <= 31; ++day) {
+            if (day > 4 && day < 15)
+                continue;
+            const QString text = QString("%1/10/1582 00:00:00").arg(day, 2, 10, QChar('0'));
+            QCOMPARE(JourJulienEnDate(JourJulien(1582, 10, day)), text);
+        }
+        QCOMPARE(JourJulienEnDate(JourJulien(1582, 10, 4.0) + 1), QString("15/10/1582 00:00:00"));
+    }
+};
+
+QTEST_APPLESS_MAIN(TestJulianDay)
+#include "tst_julianday.moc"

@@ -1,0 +1,108 @@
+#include "moon/CivilDateTime.h"
+#include "moon/JulianDay.h"
+#include "moon/MoonPhases.h"
+
+#include <QTest>
+
+using Phases::CivilDateTime;
+
+Q_DECLARE_METATYPE(CivilDateTime)
+
+class TestPhaseLune : public QObject {
+    Q_OBJECT
+private slots:
+    void newMoonOfJanuary2009()
+    {
+        const CivilDateTime date{2009, 1, 26, 0, 0, 0};
+        QCOMPARE(Phases::PhaseLuneJour(Phases::NouvelleLune, date), 2454857.8300549635);
+        QCOMPARE(Phases::PhaseLune(Phases::NouvelleLune, date), QString("2454857,83005496"));
+    }
+
+    void instants_data()
+    {
+        QTest::addColumn<CivilDateTime>("date");
+        QTest::addColumn<int>("code");
+        QTest::addColumn<QString>("instant");
+        const CivilDateTime jan26{2009, 1, 26, 0, 0, 0};
+        QTest::newRow("new moon 2009") << jan26 << 0 << "26/01/2009 07:55:16";
+        QTest::newRow("first quarter follows it") << jan26 << 1 << "02/02/2009 23:13:06";
+        QTest::newRow("full moon follows it") << jan26 << 2 << "09/02/2009 14:49:05";
+        QTest::newRow("last quarter follows it") << jan26 << 3 << "16/02/2009 21:37:12";
+        QTest::newRow("estimate gives the new moon before")
+            << CivilDateTime{2009, 1, 10, 0, 0, 0} << 0 << "27/12/2008 12:22:30";
+        QTest::newRow("k = 0") << CivilDateTime{2000, 1, 1, 0, 0, 0} << 0 << "06/01/2000 18:13:40";
+        QTest::newRow("k = -1, floor below zero")
+            << CivilDateTime{1999, 12, 31, 0, 0, 0} << 0 << "07/12/1999 22:31:38";
+        QTest::newRow("end of 4500, phase in the next year")
+            << CivilDateTime{4500, 12, 31, 0, 0, 0} << 0 << "04/01/4501 12:17:04";
+        QTest::newRow("start of 1500, phase in the year before")
+            << CivilDateTime{1500, 1, 1, 0, 0, 0} << 0 << "02/12/1499 20:13:00";
+    }
+    void instants()
+    {
+        QFETCH(CivilDateTime, date);
+        QFETCH(int, code);
+        QFETCH(QString, instant);
+        QCOMPARE(Julien::JourJulienEnDate(Phases::PhaseLuneJour(code, date)), instant);
+    }
+
+    // The year fraction carries the time of day and is rounded to single
+    // precision: (fraction - 2000) x 12.3685 reaches 112 on 21 January 2009
+    // at about 4h01 in double precision, but at 4h already once the
+    // fraction is rounded, which selects the next lunation.
+    void singlePrecisionYearFractionSelectsTheLunation()
+    {
+        const double before = Phases::PhaseLuneJour(0, CivilDateTime{2009, 1, 21, 3, 0, 0});
+        const double after = Phases::PhaseLuneJour(0, CivilDateTime{2009, 1, 21, 4, 0, 0});
+        QCOMPARE(Julien::JourJulienEnDate(before), QString("27/12/2008 12:22:30"));
+        QCOMPARE(Julien::JourJulienEnDate(after), QString("26/01/2009 07:55:16"));
+    }
+
+    void angle360_data()
+    {
+        QTest::addColumn<double>("x");
+        QTest::addColumn<double>("reduced");
+        QTest::newRow("negative") << -10.5 << 349.5;
+        QTest::newRow("minus a turn") << -360.0 << 0.0;
+        QTest::newRow("two turns") << 720.0 << 0.0;
+        QTest::newRow("fraction kept to the last bits") << 725.25 << 5.249999999999982;
+        QTest::newRow("360 unchanged") << 360.0 << 360.0;
+        QTest::newRow("0 unchanged") << 0.0 << 0.0;
+        QTest::newRow("beyond a 32-bit whole part") << 3e10 + 90 << std::fmod(3e10 + 90, 360.0);
+    }
+    void angle360()
+    {
+        QFETCH(double, x);
+        QFETCH(double, reduced);
+        QCOMPARE(Phases::Angle360(x), reduced);
+    }
+
+    void dayFirstText_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<bool>("valid");
+        QTest::addColumn<double>("daysSinceNewYear");
+        QTest::newRow("date and time")
+            << "26/01/2009 07:55:16" << true << 25 + (7 * 3600 + 55 * 60 + 16) / 86400.0;
+        QTest::newRow("Gregorian leap day") << "29/02/2000 12:00:00" << true << 59.5;
+        QTest::newRow("Julian leap day 1500 is no Gregorian date")
+            << "29/02/1500 06:00:00" << false << 0.0;
+        QTest::newRow("1500 counted without leap day") << "01/03/1500 00:00:00" << true << 59.0;
+        QTest::newRow("31 April") << "31/04/2009 00:00:00" << false << 0.0;
+        QTest::newRow("hour 24") << "01/01/2009 24:00:00" << false << 0.0;
+        QTest::newRow("not a date") << "Janvier" << false << 0.0;
+    }
+    void dayFirstText()
+    {
+        QFETCH(QString, text);
+        QFETCH(bool, valid);
+        QFETCH(double, daysSinceNewYear);
+        const auto date = CivilDateTime::fromDayFirstText(text);
+        QCOMPARE(date.has_value(), valid);
+        if (date)
+            QCOMPARE(date->daysSinceNewYear(), daysSinceNewYear);
+    }
+};
+
+QTEST_APPLESS_MAIN(TestPhaseLune)
+#include "tst_phaselune.moc"
