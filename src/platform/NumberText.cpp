@@ -116,9 +116,9 @@ double roundEven2(double value)
         return value;
     const DecimalFigure f = figure15(value);
     const std::string digits = hundredths(f, Tie::ToEven);
-    const double magnitude = std::strtod((digits.substr(0, digits.size() - 2) + "." +
-                                          digits.substr(digits.size() - 2)).c_str(),
-                                         nullptr);
+    const double magnitude = std::strtod(
+        (digits.substr(0, digits.size() - 2) + "." + digits.substr(digits.size() - 2)).c_str(),
+        nullptr);
     return f.negative ? -magnitude : magnitude;
 }
 

@@ -18,8 +18,8 @@ QString defaultLockPath()
     // One lock per installed program (its folder), as a copy started from
     // another folder is another program for the user.
     const QByteArray folder = QCoreApplication::applicationDirPath().toUtf8();
-    const QString hash =
-        QString::fromLatin1(QCryptographicHash::hash(folder, QCryptographicHash::Sha1).toHex().left(12));
+    const QString hash = QString::fromLatin1(
+        QCryptographicHash::hash(folder, QCryptographicHash::Sha1).toHex().left(12));
     QString dir = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
     if (dir.isEmpty())
         dir = QDir::tempPath();

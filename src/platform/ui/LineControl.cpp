@@ -79,11 +79,21 @@ void LineControl::paint(QPainter &painter) const
     // Dashed styles exist only for thin lines, as on the original platform.
     if (width_ <= 1) {
         switch (style_) {
-        case Style::Solid: pen = Qt::SolidLine; break;
-        case Style::Dash: pen = Qt::DashLine; break;
-        case Style::Dot: pen = Qt::DotLine; break;
-        case Style::DashDot: pen = Qt::DashDotLine; break;
-        case Style::DashDotDot: pen = Qt::DashDotDotLine; break;
+        case Style::Solid:
+            pen = Qt::SolidLine;
+            break;
+        case Style::Dash:
+            pen = Qt::DashLine;
+            break;
+        case Style::Dot:
+            pen = Qt::DotLine;
+            break;
+        case Style::DashDot:
+            pen = Qt::DashDotLine;
+            break;
+        case Style::DashDotDot:
+            pen = Qt::DashDotDotLine;
+            break;
         }
     }
     QPen p(color_, width_, pen, Qt::RoundCap);

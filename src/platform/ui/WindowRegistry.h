@@ -70,8 +70,20 @@ private:
 
 // Short forms used by the windows.
 namespace Windows {
-template <class T> T &get() { return WindowRegistry::instance().get<T>(); }
-template <class T> bool visible() { return WindowRegistry::instance().visible<T>(); }
-template <class T> bool isLoaded() { return WindowRegistry::instance().isLoaded<T>(); }
-template <class T> bool unload() { return WindowRegistry::instance().unload<T>(); }
+template <class T> T &get()
+{
+    return WindowRegistry::instance().get<T>();
+}
+template <class T> bool visible()
+{
+    return WindowRegistry::instance().visible<T>();
+}
+template <class T> bool isLoaded()
+{
+    return WindowRegistry::instance().isLoaded<T>();
+}
+template <class T> bool unload()
+{
+    return WindowRegistry::instance().unload<T>();
+}
 } // namespace Windows

@@ -28,27 +28,36 @@ const QColor kGreen(0, 192, 0);
 const QColor kTeal(0, 128, 128);
 const QColor kEntryBack(192, 192, 255);
 
-const QString kPrompt = QStringLiteral("Cliquer sur les étiquettes de gauche pour plus de renseignements");
+const QString kPrompt =
+    QStringLiteral("Cliquer sur les étiquettes de gauche pour plus de renseignements");
 
 // The colour that the kind list's text takes for each kind: that of the
 // result label standing for it.
 QColor kindColour(MeasureKind kind)
 {
     switch (kind) {
-    case MeasureKind::KingsChamberHeight: return kGreen;
-    case MeasureKind::Base: return kRed;
-    case MeasureKind::Module: return kBlue;
-    case MeasureKind::PyramidHeight: return kTeal;
+    case MeasureKind::KingsChamberHeight:
+        return kGreen;
+    case MeasureKind::Base:
+        return kRed;
+    case MeasureKind::Module:
+        return kBlue;
+    case MeasureKind::PyramidHeight:
+        return kTeal;
     }
     return kBlue;
 }
 
+// The text colour of an enabled control; a disabled one keeps the greyed
+// text of its kind.
 void setTextColour(QWidget *w, const QColor &colour)
 {
     QPalette p = w->palette();
-    p.setColor(QPalette::WindowText, colour);
-    p.setColor(QPalette::Text, colour);
-    p.setColor(QPalette::ButtonText, colour);
+    for (QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive}) {
+        p.setColor(group, QPalette::WindowText, colour);
+        p.setColor(group, QPalette::Text, colour);
+        p.setColor(group, QPalette::ButtonText, colour);
+    }
     w->setPalette(p);
 }
 
@@ -113,7 +122,7 @@ void Form1::buildLayout()
     Text1->setGeometry(Twips::rect(240, 480, 855, 285));
     setBackground(Text1, kEntryBack);
     Text1->installEventFilter(this);
-    entryFilter_ = std::make_unique<SaisieDecimale>(Text1);
+    SaisieDecimale::attach(Text1);
 
     Label8 = label(QStringLiteral("Cms."), 1125, 495, 600, 255, 9.75, true);
     Label8->setWordWrap(false);
@@ -145,10 +154,13 @@ void Form1::buildLayout()
     Label2 = result(QStringLiteral("Module d'un Triangle"), 240, 1440, 4695, 495, kBlue);
     Label3 = result(QStringLiteral("Base d'un Triangle"), 240, 1920, 4695, 495, kRed);
     Label11 = result(QStringLiteral("Arrête d'un Triangle"), 240, 2400, 4815, 375, kBrown);
-    Label4 = result(QStringLiteral("Hauteur d'une Face du Triangle"), 240, 2880, 4575, 495, kMagenta);
+    Label4 =
+        result(QStringLiteral("Hauteur d'une Face du Triangle"), 240, 2880, 4575, 495, kMagenta);
     Label6 = result(QStringLiteral("Base de la Chambre du Roi"), 240, 3360, 4815, 495, kGreen);
-    Label10 = result(QStringLiteral("Base de la Chambre de la Reine"), 240, 3840, 4935, 375, kGreen);
-    Label5 = result(QStringLiteral("Hauteur Totale de la Zuzezizu Fini"), 240, 4320, 4815, 375, kTeal);
+    Label10 =
+        result(QStringLiteral("Base de la Chambre de la Reine"), 240, 3840, 4935, 375, kGreen);
+    Label5 =
+        result(QStringLiteral("Hauteur Totale de la Zuzezizu Fini"), 240, 4320, 4815, 375, kTeal);
 
     Label7 = label(QString(), 5040, 3480, 2655, 975, 8.25, false);
     Label7->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
@@ -162,7 +174,8 @@ void Form1::buildLayout()
     };
     Command1 = button(QStringLiteral("Calcul"), 120, 4920, 1695, 495, 12, true);
     Command1->setDefault(true);
-    Command4 = button(QStringLiteral("Affiché le Plan de Montage"), 2160, 4920, 1695, 495, 8.25, true);
+    Command4 =
+        button(QStringLiteral("Affiché le Plan de Montage"), 2160, 4920, 1695, 495, 8.25, true);
     Command4->setEnabled(false);
     Command2 = button(QStringLiteral("Reset"), 4200, 4920, 1695, 495, 12, true);
     Command2->setEnabled(false);
@@ -175,14 +188,17 @@ void Form1::buildLayout()
     Image1->setGeometry(Twips::rect(7440, 1440, 255, 255));
     Image1->setPixmap(Pictures::smallMoon(Image1->size()));
     Image1->setScaledContents(true);
-    Image1->setToolTip(QStringLiteral(
-        "Cliquer sur la Lune pour lancer le programme Vorna 2009 ou avoir plus de "
-        "renseignements sur les phases de la Lune."));
+    Image1->setToolTip(
+        QStringLiteral("Cliquer sur la Lune pour lancer le programme Vorna 2009 ou avoir plus de "
+                       "renseignements sur les phases de la Lune."));
     Command5 = button(QStringLiteral("Vorna 2009"), 5400, 1680, 2055, 255, 8.25, false);
     Command6 = button(QStringLiteral("Aide Sur La Lune"), 5400, 1920, 2055, 255, 8.25, false);
-    Command7 = button(QStringLiteral("Positionner la Zuzezizu"), 5400, 2160, 2055, 255, 8.25, false);
-    Command12 = button(QStringLiteral("Options Méthode de Calcul"), 5400, 2400, 2055, 255, 8.25, false);
-    Command9 = button(QStringLiteral("A Propos de l'Application"), 5400, 2640, 2055, 255, 8.25, false);
+    Command7 =
+        button(QStringLiteral("Positionner la Zuzezizu"), 5400, 2160, 2055, 255, 8.25, false);
+    Command12 =
+        button(QStringLiteral("Options Méthode de Calcul"), 5400, 2400, 2055, 255, 8.25, false);
+    Command9 =
+        button(QStringLiteral("A Propos de l'Application"), 5400, 2640, 2055, 255, 8.25, false);
     Command8 = button(QStringLiteral("Positionner la Zuzezizu \"Schéma\""), 2880, 2160, 2535, 255,
                       8.25, false);
     for (GraphicButton *b : menuButtons()) {
@@ -198,7 +214,8 @@ void Form1::buildLayout()
     setTextColour(Frame1, Qt::white);
     Option1 = new QRadioButton(QStringLiteral("Méthode de Calcul Warin"), Frame1);
     Option1->setGeometry(Twips::rect(120, 360, 3495, 255));
-    Option2 = new QRadioButton(QStringLiteral("Autre Méthode de Calcul (La Plus Courante)"), Frame1);
+    Option2 =
+        new QRadioButton(QStringLiteral("Autre Méthode de Calcul (La Plus Courante)"), Frame1);
     Option2->setGeometry(Twips::rect(120, 720, 3495, 255));
     for (QRadioButton *o : {Option1, Option2}) {
         setBackground(o, QColor(250, 212, 173));
@@ -405,11 +422,13 @@ void Form1::Command1_Click()
     const QString cms = QStringLiteral(" Cms");
     Label2->setText(QStringLiteral("Module d'un Triangle ou Demi-Base: ") + r.ModuleTriangle);
     Label3->setText(QStringLiteral("Base d'un Triangle: ") + r.BaseTriangle + cms);
-    Label4->setText(QStringLiteral("Hauteur d'une Face du Triangle: ") + r.HauteurFaceTriangle + cms);
-    Label5->setText(QStringLiteral("Hauteur Totale de la Zuzezizu Fini: ") + r.HauteurTotalePyramideFini);
+    Label4->setText(QStringLiteral("Hauteur d'une Face du Triangle: ") + r.HauteurFaceTriangle +
+                    cms);
+    Label5->setText(QStringLiteral("Hauteur Totale de la Zuzezizu Fini: ") +
+                    r.HauteurTotalePyramideFini);
     Label6->setText(QStringLiteral("Base Chambre du Roi: ") + r.HauteurMaximumdeObjet +
-                    QStringLiteral(" * ") + kingsSideFigure(r.BaseTriangle) + QStringLiteral(" * ") +
-                    r.BaseCubeChambreRoi);
+                    QStringLiteral(" * ") + kingsSideFigure(r.BaseTriangle) +
+                    QStringLiteral(" * ") + r.BaseCubeChambreRoi);
     Label11->setText(QStringLiteral("Arête d'un Triangle: ") + r.ArreteTriangle);
     Label10->setText(QStringLiteral("Base Chambre de la Reine: ") + r.HauteurMaximumdeObjet +
                      QStringLiteral(" * ") + queensSideFigure(r.BaseTriangle) +
@@ -425,31 +444,29 @@ void Form1::Command1_Click()
     Label7->setText(kPrompt);
     const bool warin =
         NumberText::read(LireOption(Options::kSection, Options::kMethodeWarin)) == 1.0;
-    setHeader(warin ? QStringLiteral("Résultats des calculs méthode de calcul employée: (Méthode Warin)")
-                    : QStringLiteral("Résultats des calculs méthode de calcul employée: (Méthode la "
-                                     "Plus Courante)"));
+    setHeader(
+        warin ? QStringLiteral("Résultats des calculs méthode de calcul employée: (Méthode Warin)")
+              : QStringLiteral("Résultats des calculs méthode de calcul employée: (Méthode la "
+                               "Plus Courante)"));
 }
 
-void Form1::Timer1_Timer()
-{
-}
+void Form1::Timer1_Timer() {}
 
-void Form1::Timer2_Timer()
-{
-}
+void Form1::Timer2_Timer() {}
 
 bool Form1::eventFilter(QObject *watched, QEvent *event)
 {
-    const bool inCombo = watched == Combo1 || watched == Combo1->lineEdit();
+    const bool inCombo = Combo1 && (watched == Combo1 || watched == Combo1->lineEdit());
     if (inCombo && event->type() == QEvent::FocusIn) {
         hideMenu();
     } else if (inCombo && event->type() == QEvent::KeyPress) {
         // No character can be typed into the list's edit field; keys without
         // a character (arrows, Delete) keep their effect.
         auto *key = static_cast<QKeyEvent *>(event);
-        if (!key->text().isEmpty() && key->key() != Qt::Key_Delete && key->key() != Qt::Key_Return &&
-            key->key() != Qt::Key_Enter && key->key() != Qt::Key_Escape &&
-            key->key() != Qt::Key_Tab && key->key() != Qt::Key_Backtab) {
+        if (!key->text().isEmpty() && key->key() != Qt::Key_Delete &&
+            key->key() != Qt::Key_Return && key->key() != Qt::Key_Enter &&
+            key->key() != Qt::Key_Escape && key->key() != Qt::Key_Tab &&
+            key->key() != Qt::Key_Backtab) {
             Messages::beep();
             return true;
         }

@@ -14,7 +14,6 @@
 
 class ClickLabel;
 class GraphicButton;
-class SaisieDecimale;
 
 // The main window: the measure, its kind, the calculation and its results,
 // the explanation diagram, the menu of the other tools and the method frame.
@@ -29,17 +28,17 @@ public:
     ScaleResults Resultats;
 
     // Controls, named as in the window's design.
-    ClickLabel *Label1, *Label2, *Label3, *Label4, *Label5, *Label6, *Label7, *Label8, *Label9,
-        *Label10, *Label11;
-    QLineEdit *Text1;
-    QComboBox *Combo1;
-    GraphicButton *Command1, *Command2, *Command3, *Command4, *Command5, *Command6, *Command7,
-        *Command8, *Command9, *Command12;
-    ClickLabel *Image1;
-    QGroupBox *Frame1;
-    QRadioButton *Option1, *Option2;
-    GraphicButton *Command10, *Command11;
-    QTimer *Timer1, *Timer2;
+    ClickLabel *Label1{}, *Label2{}, *Label3{}, *Label4{}, *Label5{}, *Label6{}, *Label7{},
+        *Label8{}, *Label9{}, *Label10{}, *Label11{};
+    QLineEdit *Text1{};
+    QComboBox *Combo1{};
+    GraphicButton *Command1{}, *Command2{}, *Command3{}, *Command4{}, *Command5{}, *Command6{},
+        *Command7{}, *Command8{}, *Command9{}, *Command12{};
+    ClickLabel *Image1{};
+    QGroupBox *Frame1{};
+    QRadioButton *Option1{}, *Option2{};
+    GraphicButton *Command10{}, *Command11{};
+    QTimer *Timer1{}, *Timer2{};
     // Diagram Line1..Line7, boxes of rules Line8..Line17; index = number.
     std::array<std::unique_ptr<LineControl>, 18> Line;
 
@@ -69,6 +68,4 @@ protected:
 private:
     void buildLayout();
     void refuseMeasure(const QString &message);
-
-    std::unique_ptr<SaisieDecimale> entryFilter_;
 };

@@ -1,3 +1,4 @@
+#include "platform/ui/Messages.h"
 #include "settings/ui/SaisieDecimale.h"
 
 #include "settings/DecimalEntry.h"
@@ -11,7 +12,7 @@ namespace {
 
 std::function<void()> &beepHook()
 {
-    static std::function<void()> hook = [] { QApplication::beep(); };
+    static std::function<void()> hook = [] { Messages::beep(); };
     return hook;
 }
 

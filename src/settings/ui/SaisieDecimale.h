@@ -18,7 +18,7 @@ public:
     // Attaches the filter to the field; it lives as long as the field.
     static SaisieDecimale *attach(QLineEdit *field);
 
-    // The beep of a refused character; QApplication::beep() unless replaced.
+    // The beep of a refused character; Messages::beep() unless replaced.
     static void setBeep(std::function<void()> beep);
 
 protected:

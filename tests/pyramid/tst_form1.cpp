@@ -1,0 +1,215 @@
+#include "platform/SingleInstance.h"
+#include "platform/ui/Controls.h"
+#include "platform/ui/Messages.h"
+#include "platform/ui/WindowRegistry.h"
+#include "pyramid/MeasureValidation.h"
+#include "pyramid/ui/Form1.h"
+#include "settings/Options.h"
+#include "settings/ProgramFolder.h"
+#include "settings/ProgramValues.h"
+
+#include <QFile>
+#include <QLockFile>
+#include <QTemporaryDir>
+#include <QTest>
+
+class TestForm1 : public QObject {
+    Q_OBJECT
+    std::unique_ptr<QTemporaryDir> folder;
+    std::unique_ptr<Messages::Recorder> recorder;
+
+    Form1 &start()
+    {
+        Form1 &f = Windows::get<Form1>();
+        return f;
+    }
+    Form1 &calculate(const QString &measure, const QString &kindText)
+    {
+        Form1 &f = start();
+        f.Text1->setText(measure);
+        f.Combo1->setEditText(kindText);
+        f.Command1_Click();
+        return f;
+    }
+
+private slots:
+    void init()
+    {
+        WindowRegistry::instance().reset();
+        WindowRegistry::instance().setEndAction([] {});
+        folder = std::make_unique<QTemporaryDir>();
+        setProgramFolderOverride(folder->path());
+        SingleInstance::setLockName(folder->filePath("copy.lock"));
+        SingleInstance::reset();
+        recorder = std::make_unique<Messages::Recorder>();
+    }
+    void cleanup()
+    {
+        WindowRegistry::instance().reset();
+        recorder.reset();
+        SingleInstance::reset();
+    }
+
+    void firstStartWritesTheMethodKeys()
+    {
+        Form1 &f = start();
+        QCOMPARE(LireOption(Options::kSection, Options::kMethodeWarin), QString("1"));
+        QCOMPARE(LireOption(Options::kSection, Options::kMethodeCourante), QString("0"));
+        QVERIFY(f.isVisible());
+        QCOMPARE(f.Combo1->count(), 4);
+        QCOMPARE(f.Combo1->currentText(), QString("Calculer à Partir du Module d'un Triangle"));
+        QCOMPARE(f.Text1->selectedText(), QString("1"));
+        QCOMPARE(f.Label1->text(), QString("Résultats des calculs Avec Méthode Warin:"));
+        QVERIFY(!f.Label2->isEnabled());
+        QVERIFY(!f.Command2->isEnabled() && !f.Command4->isEnabled());
+    }
+
+    void storedCommonMethodIsKept()
+    {
+        EcrireOption(Options::kSection, Options::kMethodeWarin, "0");
+        EcrireOption(Options::kSection, Options::kMethodeCourante, "1");
+        Form1 &f = start();
+        QCOMPARE(LireOption(Options::kSection, Options::kMethodeWarin), QString("0"));
+        QVERIFY(f.Option2->isChecked() && !f.Option1->isChecked());
+        QCOMPARE(f.Label1->text(), QString("Résultats des calculs Avec Méthode la Plus Courante:"));
+        calculate("1", "Calculer à Partir du Module d'un Triangle");
+        QCOMPARE(f.Label4->text(), QString("Hauteur d'une Face du Triangle: 1,62 Cms"));
+    }
+
+    void secondCopyEndsWithoutAWindow()
+    {
+        QLockFile other(folder->filePath("copy.lock"));
+        QVERIFY(other.tryLock(0));
+        SingleInstance::reset();
+        Windows::get<Form1>();
+        QVERIFY(WindowRegistry::instance().hasEnded());
+        QVERIFY(!Windows::isLoaded<Form1>());
+        QVERIFY(!QFile::exists(Options::filePath()));
+    }
+
+    void refusedMeasures_data()
+    {
+        QTest::addColumn<QString>("measure");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("empty") << "" << kEmptyMeasureMessage;
+        QTest::newRow("zero") << "0" << kZeroMeasureMessage;
+        QTest::newRow("zero comma") << "0," << kZeroMeasureMessage;
+        QTest::newRow("leading zeros") << "007" << kLeadingZerosMessage;
+        QTest::newRow("pasted text") << "1a" << kNotANumberMessage;
+    }
+    void refusedMeasures()
+    {
+        QFETCH(QString, measure);
+        QFETCH(QString, message);
+        Form1 &f = start();
+        f.Text1->setText(measure);
+        f.Command1_Click();
+        QCOMPARE(recorder->messages.size(), 1);
+        QCOMPARE(recorder->messages[0].text, message);
+        QCOMPARE(recorder->messages[0].title, QString("Zuzezizu de Tesmor"));
+        QCOMPARE(recorder->messages[0].icon, Messages::Icon::Critical);
+        QCOMPARE(f.Text1->selectedText(), f.Text1->text());
+        QVERIFY(f.Command1->isEnabled() && !f.Label2->isEnabled());
+    }
+
+    void unknownKindIsRefused()
+    {
+        Form1 &f = calculate("1", "Calculer");
+        QCOMPARE(recorder->messages.size(), 1);
+        QCOMPARE(recorder->messages[0].text, kUnknownKindMessage);
+        QVERIFY(f.Command1->isEnabled() && !f.Label2->isEnabled());
+        QVERIFY(f.Label7->text().isEmpty());
+    }
+
+    void captionsOfACalculation_data()
+    {
+        QTest::addColumn<QString>("measure");
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<QStringList>("captions"); // Label2, 3, 4, 5, 6, 11, 10
+        QTest::newRow("module 1") << "1"
+                                  << "Calculer à Partir du Module d'un Triangle"
+                                  << QStringList{
+                                         "Module d'un Triangle ou Demi-Base: 1,00 Cms",
+                                         "Base d'un Triangle: 2,00 Cms",
+                                         "Hauteur d'une Face du Triangle: 1,63 Cms",
+                                         "Hauteur Totale de la Zuzezizu Fini: 1,27 Cms",
+                                         "Base Chambre du Roi: 0,27 * 0,26 * 0,42 Cms",
+                                         "Arête d'un Triangle: 1,91 Cms",
+                                         "Base Chambre de la Reine: 0,27 * 0,29 * 0,19 Cms"};
+        QTest::newRow("king's chamber height 1")
+            << "1"
+            << "Calculer à Partir de la Hauteur de la Chambre du Roi"
+            << QStringList{"Module d'un Triangle ou Demi-Base: 2,36 Cms",
+                           "Base d'un Triangle: 4,71 Cms",
+                           "Hauteur d'une Face du Triangle: 3,83 Cms",
+                           "Hauteur Totale de la Zuzezizu Fini: 3,00 Cms",
+                           "Base Chambre du Roi: 0,63 * 0,60 * 1,00 Cms",
+                           "Arête d'un Triangle: 4,5 Cms",
+                           "Base Chambre de la Reine: 0,63 * 0,69 * 0,44 Cms"};
+    }
+    void captionsOfACalculation()
+    {
+        QFETCH(QString, measure);
+        QFETCH(QString, kind);
+        QFETCH(QStringList, captions);
+        Form1 &f = calculate(measure, kind);
+        QVERIFY(recorder->messages.isEmpty());
+        const QStringList shown{f.Label2->text(), f.Label3->text(), f.Label4->text(),
+                                f.Label5->text(), f.Label6->text(), f.Label11->text(),
+                                f.Label10->text()};
+        QCOMPARE(shown, captions);
+        QCOMPARE(f.Label1->text(),
+                 QString("Résultats des calculs méthode de calcul employée: (Méthode Warin)"));
+        QCOMPARE(f.Label7->text(),
+                 QString("Cliquer sur les étiquettes de gauche pour plus de renseignements"));
+        QVERIFY(!f.Command1->isEnabled() && !f.Text1->isEnabled() && !f.Combo1->isEnabled());
+        QVERIFY(f.Command2->isEnabled() && f.Command4->isEnabled() && f.Label2->isEnabled());
+        QCOMPARE(ProgramValues::BaseTriangle, f.Resultats.BaseTriangle);
+    }
+
+    void limitKeepsTheInputOpen()
+    {
+        Form1 &f = calculate("900", "Calculer à Partir de la Base d'un Triangle");
+        QCOMPARE(recorder->messages.size(), 1);
+        QCOMPARE(recorder->messages[0].icon, Messages::Icon::Exclamation);
+        QCOMPARE(f.Text1->text(), QString("1"));
+        QCOMPARE(f.Text1->selectedText(), QString("1"));
+        QVERIFY(f.Command1->isEnabled());
+        QCOMPARE(f.Label2->text(), QString("Module d'un Triangle"));
+        QCOMPARE(ProgramValues::BaseTriangle, QString("900,00"));
+    }
+
+    void headerRuleFollowsTheHeader()
+    {
+        Form1 &f = start();
+        const float before = f.Line[11]->X2();
+        f.setHeader("Résultats des calculs méthode de calcul employée: (Méthode Warin)");
+        QVERIFY(f.Line[11]->X2() > before);
+        QCOMPARE(f.Line[11]->X2(), float(f.Label1->width() * 15 + 300));
+    }
+
+    void kindListClickAndKeys()
+    {
+        Form1 &f = start();
+        f.showMenu();
+        f.Combo1->setCurrentIndex(1);
+        f.Combo1_Click();
+        QVERIFY(f.Command5->isHidden());
+        QCOMPARE(f.Combo1->palette().color(QPalette::Active, QPalette::Text), QColor(255, 0, 0));
+        QCOMPARE(f.Text1->selectedText(), f.Text1->text());
+        const QString before = f.Combo1->currentText();
+        QTest::keyClick(f.Combo1->lineEdit(), Qt::Key_A);
+        QCOMPARE(f.Combo1->currentText(), before);
+        QCOMPARE(recorder->beeps, 1);
+    }
+
+    void quitEndsTheProgram()
+    {
+        Form1 &f = start();
+        f.Command3_Click();
+        QVERIFY(WindowRegistry::instance().hasEnded());
+    }
+};
+
+QTEST_MAIN(TestForm1)
+#include "tst_form1.moc"
