@@ -4,6 +4,7 @@
 #include "platform/ui/WindowRegistry.h"
 
 #include <QCloseEvent>
+#include <QKeyEvent>
 #include <QGuiApplication>
 #include <QScreen>
 
@@ -56,4 +57,33 @@ void ProgramWindow::closeEvent(QCloseEvent *event)
 bool ProgramWindow::unloadSelf()
 {
     return WindowRegistry::instance().unload(this, CloseReason::Code);
+}
+
+void ProgramWindow::setDefaultButton(QPushButton *button)
+{
+    if (defaultButton_)
+        defaultButton_->setDefault(false);
+    defaultButton_ = button;
+    if (button)
+        button->setDefault(true);
+}
+
+void ProgramWindow::setCancelButton(QPushButton *button)
+{
+    cancelButton_ = button;
+}
+
+void ProgramWindow::keyPressEvent(QKeyEvent *event)
+{
+    const auto usable = [](QPushButton *b) { return b && b->isVisible() && b->isEnabled(); };
+    const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+    if (enter && event->modifiers() == Qt::NoModifier && usable(defaultButton_)) {
+        defaultButton_->click();
+        return;
+    }
+    if (event->key() == Qt::Key_Escape && usable(cancelButton_)) {
+        cancelButton_->click();
+        return;
+    }
+    QWidget::keyPressEvent(event);
 }

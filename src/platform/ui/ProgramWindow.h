@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QPointer>
+#include <QPushButton>
 #include <QWidget>
 
 // Base of every window of the program. A window is created by the window
@@ -22,6 +24,11 @@ public:
     void setClientSizeTwips(double width, double height);
     void centerOnScreen();
 
+    // The default button, pressed by Enter, and the cancel button, pressed by
+    // Esc, as on a dialog; each only while it is shown and enabled.
+    void setDefaultButton(QPushButton *button);
+    void setCancelButton(QPushButton *button);
+
     // Unloads this window from code ("Unload Me"): query and closing steps,
     // then destruction. Returns false when the query step cancelled it.
     bool unloadSelf();
@@ -37,7 +44,10 @@ protected:
     virtual void Unload() {}
 
     void closeEvent(QCloseEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
 
 private:
     bool closeButtonRemoved_ = false;
+    QPointer<QPushButton> defaultButton_;
+    QPointer<QPushButton> cancelButton_;
 };

@@ -173,7 +173,7 @@ void Form1::buildLayout()
         return b;
     };
     Command1 = button(QStringLiteral("Calcul"), 120, 4920, 1695, 495, 12, true);
-    Command1->setDefault(true);
+    setDefaultButton(Command1);
     Command4 =
         button(QStringLiteral("Affiché le Plan de Montage"), 2160, 4920, 1695, 495, 8.25, true);
     Command4->setEnabled(false);
