@@ -174,9 +174,7 @@ double ascensionDroite(double l, double b, double eps)
 {
     const double y = std::sin(l) * std::cos(eps) - std::tan(b) * std::sin(eps);
     const double x = std::cos(l);
-    // Where cos l is exactly 0 the quotient has no value: the two-argument arc
-    // tangent gives the 6 h or 18 h that the limit gives.
-    double alpha = (x == 0 ? std::atan2(y, x) : std::atan(y / x)) * d / 15;
+    double alpha = std::atan(y / x) * d / 15;
     if (alpha < 0)
         alpha += 24;
     if (x < 0)
