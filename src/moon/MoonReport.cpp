@@ -8,8 +8,12 @@ namespace ModulePosLune {
 
 namespace {
 
+// The general number form; whole numbers, the most frequent here, take a
+// shorter path to the same text.
 QString n(double value)
 {
+    if (value == std::floor(value) && std::fabs(value) < 1e15)
+        return QString::number(static_cast<qint64>(value));
     return NumberText::general(value);
 }
 

@@ -39,7 +39,8 @@ inline bool near(double actual, double expected, double tolerance)
 inline QByteArray describe(const char *what, double actual, double expected, double tolerance)
 {
     return QByteArray(what) + ": " + QByteArray::number(actual, 'f', 10) + ", expected " +
-           QByteArray::number(expected, 'f', 10) + " within " + QByteArray::number(tolerance, 'g', 3);
+           QByteArray::number(expected, 'f', 10) + " within " +
+           QByteArray::number(tolerance, 'g', 3);
 }
 
 } // namespace EngineTest

@@ -100,7 +100,8 @@ private slots:
         QTest::newRow("elongation rounded half up to a tenth")
             << texteElongation(110.75 / K, sensOuest)
             << QStringLiteral("Elongation = 110,8° Ouest");
-        QTest::newRow("whole elongation") << texteValeurElongation(90.0 / K) << QStringLiteral("90");
+        QTest::newRow("whole elongation")
+            << texteValeurElongation(90.0 / K) << QStringLiteral("90");
         QTest::newRow("phase of 100") << textePhase(100) << QStringLiteral("Phase = 100%");
     }
     void captions()
@@ -124,8 +125,8 @@ private slots:
         QTest::newRow("just past half a turn") << 3.1416 << 0.0 << "Ouest";
         QTest::newRow("Sun half a turn ahead, less a little") << 21.9 / K << 202.0 / K << "Est";
         // The moon's longitude is first taken into [0, 2 pi).
-        QTest::newRow("moon below 0, Sun just below 360") << -2.763057 / K << 359.697137 / K
-                                                         << "Ouest";
+        QTest::newRow("moon below 0, Sun just below 360")
+            << -2.763057 / K << 359.697137 / K << "Ouest";
         QTest::newRow("moon above 360, Sun just above 0") << 361.0 / K << 0.5 / K << "Est";
         QTest::newRow("moon above 360, Sun further") << 361.0 / K << 2.0 / K << "Ouest";
     }

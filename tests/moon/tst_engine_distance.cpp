@@ -46,15 +46,15 @@ private slots:
         QTest::addColumn<double>("distance");
         QTest::addColumn<QString>("distanceCaption");
         QTest::addColumn<QString>("parallaxCaption");
-        QTest::newRow("near perigee") << 356527.305
-                                      << QStringLiteral("Distance terre - Lune = 356527,305 kms")
-                                      << QStringLiteral("Parallaxe = 61 ' 30,195''");
-        QTest::newRow("near apogee") << 406704.837
-                                     << QStringLiteral("Distance terre - Lune = 406704,837 kms")
-                                     << QStringLiteral("Parallaxe = 53 ' 54,874''");
-        QTest::newRow("no trailing zeros") << 384400.5
-                                           << QStringLiteral("Distance terre - Lune = 384400,5 kms")
-                                           << QStringLiteral("Parallaxe = 57 ' 2,59''");
+        QTest::newRow("near perigee")
+            << 356527.305 << QStringLiteral("Distance terre - Lune = 356527,305 kms")
+            << QStringLiteral("Parallaxe = 61 ' 30,195''");
+        QTest::newRow("near apogee")
+            << 406704.837 << QStringLiteral("Distance terre - Lune = 406704,837 kms")
+            << QStringLiteral("Parallaxe = 53 ' 54,874''");
+        QTest::newRow("no trailing zeros")
+            << 384400.5 << QStringLiteral("Distance terre - Lune = 384400,5 kms")
+            << QStringLiteral("Parallaxe = 57 ' 2,59''");
         QTest::newRow("rounded half up to the metre")
             << 384400.1234999 << QStringLiteral("Distance terre - Lune = 384400,123 kms")
             << QStringLiteral("Parallaxe = 57 ' 2,593''");

@@ -85,7 +85,8 @@ private slots:
         QTest::newRow("12 April 1992 0h")
             << instant(12, 4, 1992) << QStringLiteral("Instant G.M.T. = 12/4/1992 à 00:00:00");
         QTest::newRow("clock instant 5 March 2009")
-            << instant(5, 3, 2009, 7, 4, 9) << QStringLiteral("Instant G.M.T. = 5/3/2009 à 07:04:09");
+            << instant(5, 3, 2009, 7, 4, 9)
+            << QStringLiteral("Instant G.M.T. = 5/3/2009 à 07:04:09");
         QTest::newRow("two-digit fields kept")
             << instant(31, 12, 2010, 23, 59, 59)
             << QStringLiteral("Instant G.M.T. = 31/12/2010 à 23:59:59");
@@ -125,8 +126,8 @@ private slots:
         const FixedClock clock(clockReading(2009, 3, 5, 7, 4, 9, 750));
         SystemTime temps;
         MoonInstant moment = instant(1, 1, 1600, 1, 1, 1);
-        const MoonEngineRun run = position_lune(true, clock, boxes("9", "9", "1999", "9", "9", "9"),
-                                                temps, moment);
+        const MoonEngineRun run =
+            position_lune(true, clock, boxes("9", "9", "1999", "9", "9", "9"), temps, moment);
         QCOMPARE(temps.wMilliseconds, 750);
         QCOMPARE(temps.wDayOfWeek, 4);
         QCOMPARE(moment.jour_calcul, 5.0);

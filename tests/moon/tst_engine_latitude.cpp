@@ -44,13 +44,14 @@ private slots:
         QTest::addColumn<double>("degrees");
         QTest::addColumn<QString>("caption");
         QTest::newRow("zero shows +") << 0.0 << QStringLiteral("Latitude = +0°0'0''");
-        QTest::newRow("below one degree") << -0.68541667 << QStringLiteral("Latitude = -0°41'7,5''");
+        QTest::newRow("below one degree")
+            << -0.68541667 << QStringLiteral("Latitude = -0°41'7,5''");
         QTest::newRow("seconds rounding to 60, no carry")
             << 2.99999889 << QStringLiteral("Latitude = +2°59'60''");
         QTest::newRow("trailing zero dropped")
             << 1 + 2.0 / 60 + 44.9 / 3600 << QStringLiteral("Latitude = +1°2'44,9''");
-        QTest::newRow("whole seconds") << -(1 + 2.0 / 60 + 44.0 / 3600)
-                                       << QStringLiteral("Latitude = -1°2'44''");
+        QTest::newRow("whole seconds")
+            << -(1 + 2.0 / 60 + 44.0 / 3600) << QStringLiteral("Latitude = -1°2'44''");
     }
     void caption()
     {

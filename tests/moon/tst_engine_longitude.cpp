@@ -60,8 +60,8 @@ private slots:
             << 10 + 59.0 / 60 + 59.996 / 3600 << QStringLiteral("Longitude = 10°59'60''");
         QTest::newRow("whole seconds without decimals")
             << 45 + 30.0 / 60 + 7.0 / 3600 << QStringLiteral("Longitude = 45°30'7''");
-        QTest::newRow("one decimal") << 45 + 30.0 / 60 + 7.5 / 3600
-                                     << QStringLiteral("Longitude = 45°30'7,5''");
+        QTest::newRow("one decimal")
+            << 45 + 30.0 / 60 + 7.5 / 3600 << QStringLiteral("Longitude = 45°30'7,5''");
         QTest::newRow("negative counts up from the degree below")
             << -0.5 << QStringLiteral("Longitude = -1°30'0''");
     }
