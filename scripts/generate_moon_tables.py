@@ -3,10 +3,12 @@
 
 Usage: scripts/generate_moon_tables.py DATA_DIR OUT_DIR
 DATA_DIR holds the tab-separated coefficient files; OUT_DIR is src/moon.
+Run clang-format -i on the written files afterwards.
 The main-problem rows and the nutation come from the files; the planetary and
 figure-of-the-Earth groups are small and fixed, and are written out below.
 """
 import csv
+import glob
 import os
 import sys
 
@@ -26,6 +28,13 @@ def num(text):
     if "." not in t and "e" not in t.lower():
         t += ".0"
     return t
+
+
+def selection(data, suffix):
+    """The one file of the data folder whose name ends with the suffix."""
+    found = glob.glob(os.path.join(data, "*" + suffix))
+    assert len(found) == 1, suffix
+    return found[0]
 
 
 def main_rows(path):
@@ -104,7 +113,7 @@ def write(path, text):
 
 
 def longitude(data, out):
-    main = main_rows(os.path.join(data, "spec_longitude_main_375.tsv"))
+    main = main_rows(selection(data, "_longitude_main_375.tsv"))
     assert len(main) == 375
     planetary = ["    {%s, %d, %d, %d, %d, %d, %d, %s}," % (num(a), v, te, ma, j, d, mp, num(p))
                  for a, v, te, ma, j, d, mp, p in LONGITUDE_PLANETARY]
@@ -146,7 +155,7 @@ std::span<const LongitudeFigureTerm> longitudeFigureTerms() { return longitudeFi
 
 
 def latitude(data, out):
-    main = main_rows(os.path.join(data, "spec_latitude_main_188.tsv"))
+    main = main_rows(selection(data, "_latitude_main_188.tsv"))
     assert len(main) == 188
     figure = ["    {%s, %d, %d, %d, %s}," % (num(a), z, mp, f, phase(p)) for a, z, mp, f, p in LATITUDE_FIGURE]
     planetary = ["    {%s, %d, %d, %d, %d, %d, %s}," % (num(a), v, te, d, mp, f, num(p))
@@ -187,7 +196,7 @@ std::span<const LatitudePlanetaryTerm> latitudePlanetaryTerms() { return latitud
 
 
 def distance(data, out):
-    main = main_rows(os.path.join(data, "spec_distance_main_105.tsv"))
+    main = main_rows(selection(data, "_distance_main_105.tsv"))
     assert len(main) == 105
     write(os.path.join(out, "MoonDistanceTable.cpp"), HEADER + """\
 // The moon's distance series: 105 cosine terms, amplitudes in kilometres,
