@@ -3,6 +3,7 @@
 #include <QLabel>
 #include <QProcess>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextDocument>
@@ -33,8 +34,8 @@ QString pdfInfo(const QString &path, const QString &key)
 QImage renderPage(const QString &pdf, int page, const QString &dir)
 {
     const QString base = dir + "/page";
-    run("pdftoppm", {"-r", "254", "-f", QString::number(page), "-l", QString::number(page),
-                     "-png", "-singlefile", pdf, base});
+    run("pdftoppm", {"-r", "254", "-f", QString::number(page), "-l", QString::number(page), "-png",
+                     "-singlefile", pdf, base});
     return QImage(base + ".png");
 }
 
@@ -73,6 +74,8 @@ struct TestWindow {
         button = new QPushButton("Imprimer", &window);
         button->setGeometry(250, 200, 120, 60);
         button->setStyleSheet("background: rgb(255, 0, 0)");
+        auto *caption = new QLabel("HTPF= 146,48 Cms", &window);
+        caption->setGeometry(20, 150, 200, 20);
     }
 };
 
@@ -105,14 +108,14 @@ private slots:
         QTest::addColumn<QPointF>("second");
         QTest::addColumn<QPointF>("fromMm");
         QTest::addColumn<QPointF>("toMm");
-        QTest::newRow("relative line") << 0 << QPointF(-1, 2) << QPointF(3, -0.5)
-                                       << QPointF(10, 50) << QPointF(40, 45);
+        QTest::newRow("relative line")
+            << 0 << QPointF(-1, 2) << QPointF(3, -0.5) << QPointF(10, 50) << QPointF(40, 45);
         QTest::newRow("line from the current point")
             << 1 << QPointF() << QPointF(-1.5, 4) << QPointF(20, 30) << QPointF(5, 70);
         QTest::newRow("box") << 2 << QPointF() << QPointF(14.35, 16.29) << QPointF(20, 30)
                              << QPointF(163.5, 192.9);
-        QTest::newRow("line of no length") << 0 << QPointF(1, 1) << QPointF(0, 0)
-                                           << QPointF(30, 40) << QPointF(30, 40);
+        QTest::newRow("line of no length")
+            << 0 << QPointF(1, 1) << QPointF(0, 0) << QPointF(30, 40) << QPointF(30, 40);
     }
     void lineForms()
     {
@@ -336,10 +339,9 @@ private slots:
     {
         QFETCH(QString, property);
         QFETCH(int, value);
-        const auto before = std::make_tuple(printer.ScaleMode(), printer.Orientation(),
-                                            printer.PaperSize(), printer.DrawStyle(),
-                                            printer.DrawWidth(), printer.PrintQuality(),
-                                            printer.ColorMode());
+        const auto before = std::make_tuple(
+            printer.ScaleMode(), printer.Orientation(), printer.PaperSize(), printer.DrawStyle(),
+            printer.DrawWidth(), printer.PrintQuality(), printer.ColorMode());
         bool ok = true;
         if (property == "ScaleMode")
             ok = printer.setScaleMode(value);
@@ -356,10 +358,9 @@ private slots:
         else
             ok = printer.setColorMode(value);
         QVERIFY(!ok);
-        const auto after = std::make_tuple(printer.ScaleMode(), printer.Orientation(),
-                                           printer.PaperSize(), printer.DrawStyle(),
-                                           printer.DrawWidth(), printer.PrintQuality(),
-                                           printer.ColorMode());
+        const auto after = std::make_tuple(
+            printer.ScaleMode(), printer.Orientation(), printer.PaperSize(), printer.DrawStyle(),
+            printer.DrawWidth(), printer.PrintQuality(), printer.ColorMode());
         QVERIFY(before == after);
     }
 
@@ -410,7 +411,7 @@ private slots:
         QCOMPARE(image.rect.topLeft(), QPointF(0, 0));
         QVERIFY(qAbs(image.rect.width() - 400 * 25.4 / 96) < 1e-6);
         QCOMPARE(image.image.size(), QSize(1200, 900));
-        QCOMPARE(image.image.pixel(300, 200), qRgb(0, 0, 255)); // the panel
+        QCOMPARE(image.image.pixel(300, 200), qRgb(0, 0, 255));     // the panel
         QCOMPARE(image.image.pixel(930, 690), qRgb(255, 255, 255)); // the hidden button
     }
 
@@ -476,6 +477,7 @@ private slots:
         printer.usePdfFile(pdf);
         startAt(1, 1);
         QVERIFY(printer.Print("Première page"));
+        printer.setOrientation(PrinterScale::Landscape);
         QVERIFY(printer.NewPage());
         QVERIFY(printer.Print("Deuxième page"));
         QVERIFY(printer.EndDoc());
@@ -483,6 +485,35 @@ private slots:
         const QString text = run("pdftotext", {pdf, "-"});
         QVERIFY(text.contains("Première page"));
         QVERIFY(text.indexOf("Deuxième page") > text.indexOf("\f"));
+        // The orientation set within the document holds from the next page.
+        const QString sizes = run("pdfinfo", {"-f", "1", "-l", "2", pdf});
+        QVERIFY2(sizes.contains(QRegularExpression("Page +1 size: +595[.\\d]* x 84[12]")) &&
+                     sizes.contains(QRegularExpression("Page +2 size: +84[12][.\\d]* x 595")),
+                 qPrintable(sizes));
+    }
+
+    void textDocumentInPdf()
+    {
+        QTemporaryDir dir;
+        const QString pdf = dir.filePath("aide.pdf");
+        printer.usePdfFile(pdf);
+        QTextDocument document;
+        QString html = "<p><b>Aide sur la Lune</b></p>";
+        for (int i = 1; i <= 80; ++i)
+            html += QString("<p style='font-size:12pt'>Paragraphe %1 : la Lune tourne autour "
+                            "de la Terre en un peu plus de vingt-neuf jours.</p>")
+                        .arg(i);
+        document.setHtml(html);
+        QVERIFY(printer.Print(""));
+        QVERIFY(printer.PrintTextDocument(document, 11800));
+        QVERIFY(printer.EndDoc());
+        QCOMPARE(pdfInfo(pdf, "Pages:"), "3");
+        const QString text = run("pdftotext", {pdf, "-"});
+        QVERIFY(text.contains("Aide sur la Lune"));
+        QVERIFY(text.contains("Paragraphe 80 : la Lune"));
+        if (qEnvironmentVariableIsSet("PRINTER_TEST_KEEP"))
+            renderPage(pdf, 1, dir.path())
+                .save(qEnvironmentVariable("PRINTER_TEST_KEEP") + "/document.png");
     }
 
     void rulerAtScaleInPdf()

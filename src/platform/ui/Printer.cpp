@@ -3,6 +3,7 @@
 #include "platform/ui/QtPrinterBackend.h"
 
 #include <QAbstractTextDocumentLayout>
+#include <QCoreApplication>
 #include <QFontMetricsF>
 #include <QImage>
 #include <QPaintDevice>
@@ -31,6 +32,15 @@ Printer::Printer()
 {
     restoreDefaults();
     useSystemPrinter();
+    // The printer's device must go before the application object: a
+    // document still open when the program ends is sent, as EndDoc would.
+    qAddPostRoutine([] {
+        Printer &printer = instance();
+        if (printer.documentOpen_ && printer.backend_)
+            printer.backend_->endDocument();
+        printer.documentOpen_ = false;
+        printer.backend_.reset();
+    });
 }
 
 void Printer::restoreDefaults()

@@ -28,8 +28,7 @@ QPageSize::PageSizeId pageSizeId(int paperSize)
 
 QPageLayout::Orientation pageOrientation(int orientation)
 {
-    return orientation == PrinterScale::Landscape ? QPageLayout::Landscape
-                                                  : QPageLayout::Portrait;
+    return orientation == PrinterScale::Landscape ? QPageLayout::Landscape : QPageLayout::Portrait;
 }
 
 // Dotted lines: dots and gaps of 0.4 mm whatever the resolution, so that

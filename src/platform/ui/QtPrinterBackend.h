@@ -29,8 +29,7 @@ public:
     void drawBox(QRectF rectMm, const PrintPen &pen) override;
     void drawText(QPointF topLeftMm, const QString &text, const QFont &font) override;
     void drawImage(QRectF rectMm, const QImage &image) override;
-    void drawDocumentPage(const QTextDocument &document, int pageIndex,
-                          double pageHeight) override;
+    void drawDocumentPage(const QTextDocument &document, int pageIndex, double pageHeight) override;
 
     // Margins of the PDF page, the unprintable border of a usual printer.
     static constexpr double pdfMarginMm = 5;

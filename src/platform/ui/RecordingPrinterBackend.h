@@ -18,9 +18,9 @@ struct PrintRecord {
     QPointF from, to; // Line: its two points; Box: two opposite corners
     PrintPen pen;     // Line, Box
 
-    QPointF at;         // Text: top-left corner of the text
-    QString text;       // Text: the text drawn; DocumentPage: the whole document
-    QString fontName;   // Text
+    QPointF at;          // Text: top-left corner of the text
+    QString text;        // Text: the text drawn; DocumentPage: the whole document
+    QString fontName;    // Text
     double fontSize = 0; // Text, in points
     bool fontBold = false;
 
@@ -63,8 +63,7 @@ public:
     void drawBox(QRectF rectMm, const PrintPen &pen) override;
     void drawText(QPointF topLeftMm, const QString &text, const QFont &font) override;
     void drawImage(QRectF rectMm, const QImage &image) override;
-    void drawDocumentPage(const QTextDocument &document, int pageIndex,
-                          double pageHeight) override;
+    void drawDocumentPage(const QTextDocument &document, int pageIndex, double pageHeight) override;
 
     // The recorded pages have the margins of the PDF printer.
     static constexpr double marginMm = 5;
