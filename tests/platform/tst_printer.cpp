@@ -398,6 +398,29 @@ private slots:
         QCOMPARE(recording->texts().size(), 1);
     }
 
+    void unwritablePdfFails()
+    {
+        printer.usePdfFile("/nonexistent-folder/page.pdf");
+        startAt(1, 1);
+        QVERIFY(!printer.Print("Texte"));
+        QVERIFY(!printer.documentOpen());
+        QCOMPARE(printer.CurrentY(), 1.f);
+        QVERIFY(printer.EndDoc()); // nothing to end
+    }
+
+    void killDocCancelsTheDocument()
+    {
+        startAt(1, 1);
+        printer.Print("Brouillon");
+        QVERIFY(printer.KillDoc());
+        QVERIFY(!printer.documentOpen());
+        QCOMPARE(recording->records.last().kind, PrintRecord::CancelDoc);
+        QCOMPARE(recording->endedDocuments(), 0);
+        // The next drawing starts a new document.
+        printer.Print("Suite");
+        QCOMPARE(recording->texts().last().document, 2);
+    }
+
     void windowImageIsAPageOfItsOwn()
     {
         TestWindow w;
