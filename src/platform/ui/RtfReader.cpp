@@ -5,7 +5,7 @@
 #include <QColor>
 #include <QHash>
 #include <QStringDecoder>
-#include <QTextBlockFormat>
+#include <QTextBlock>
 #include <QTextCharFormat>
 #include <QTextCursor>
 #include <QTextDocument>
@@ -731,6 +731,9 @@ private:
         QTextBlockFormat block;
         block.setAlignment(s.alignment);
         cursor.setBlockFormat(block);
+        // An empty paragraph takes its height from the format at its mark.
+        if (cursor.block().length() == 1)
+            cursor.setBlockCharFormat(format(s.chars));
         cursor.insertBlock(QTextBlockFormat(), format(s.chars));
         paragraphAlignment = s.alignment;
     }
