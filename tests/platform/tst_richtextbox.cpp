@@ -49,8 +49,8 @@ private slots:
         QTest::newRow("start on the LF takes in the CR") << 3 << 3 << 2 << 3 << "\r\nc";
         QTest::newRow("end on the LF takes in the whole break") << 0 << 3 << 0 << 4 << "ab\r\n";
         QTest::newRow("whole text") << 0 << 12 << 0 << 12 << "ab\r\ncd\ne\r\nfg";
-        QTest::newRow("length past the end is clamped") << 0 << 100000 << 0 << 12
-                                                        << "ab\r\ncd\ne\r\nfg";
+        QTest::newRow("length past the end is clamped")
+            << 0 << 100000 << 0 << 12 << "ab\r\ncd\ne\r\nfg";
         QTest::newRow("start past the end is clamped") << 100000 << 5 << 12 << 0 << "";
         QTest::newRow("last character") << 11 << 100000 << 11 << 1 << "g";
         QTest::newRow("negative start") << -5 << 2 << 0 << 2 << "ab";

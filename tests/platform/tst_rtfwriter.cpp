@@ -67,8 +67,7 @@ QList<Run> runs(const QTextDocument &doc)
 } // namespace
 
 namespace QTest {
-template <>
-char *toString(const Run &r)
+template <> char *toString(const Run &r)
 {
     return qstrdup(QStringLiteral("\"%1\" %2 %3pt%4%5%6 %7")
                        .arg(r.text, r.family)
@@ -88,8 +87,13 @@ private slots:
         const QList<Run> written{
             {"Tableau des phases", "Arial", 14, true, false, false, {}},
             {"|", {}, 0, false, false, false, {}},
-            {u"Pleine lune : l\u2019été, 25 €, \\ {accolades}"_qs, "Times New Roman", 11, false,
-             true, false, {}},
+            {u"Pleine lune : l\u2019été, 25 €, \\ {accolades}"_qs,
+             "Times New Roman",
+             11,
+             false,
+             true,
+             false,
+             {}},
             {u"\tNouvelle\u2028lune"_qs, "Arial", 10, false, false, true, QColor(255, 0, 0)},
             {"|", {}, 0, false, false, false, {}},
             {u"Ελληνικά 漢字 \U0001F315"_qs, "Liberation Sans", 8.5, true, true, false, {}},
