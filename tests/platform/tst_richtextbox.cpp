@@ -234,6 +234,16 @@ private slots:
             QCOMPARE(box.lineWrapColumnOrWidth(), pixels);
     }
 
+    void rightMarginHoldsForALoadedDocument()
+    {
+        RichTextBox box;
+        box.resize(400, 300);
+        box.SetRightMargin(9090);
+        box.show();
+        QVERIFY(box.LoadFile(fixtures + "wordpad.rtf"));
+        QCOMPARE(box.document()->textWidth(), 606.0);
+    }
+
     void lockedBoxTakesNoTyping()
     {
         RichTextBox box;
