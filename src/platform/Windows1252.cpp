@@ -14,11 +14,6 @@ constexpr std::array<char16_t, 32> high = {
     0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178,
 };
 
-bool undefinedByte(unsigned char b)
-{
-    return b == 0x81 || b == 0x8D || b == 0x8F || b == 0x90 || b == 0x9D;
-}
-
 } // namespace
 
 QChar toUnicode(unsigned char byte)
@@ -43,10 +38,23 @@ int fromUnicode(QChar c)
     if (u < 0x80 || (u >= 0xA0 && u <= 0xFF))
         return u;
     for (int i = 0; i < 32; ++i) {
-        if (high[i] == u && !undefinedByte(static_cast<unsigned char>(0x80 + i)))
+        if (high[i] == u)
             return 0x80 + i;
     }
     return -1;
+}
+
+QByteArray fromUnicode(const QString &text)
+{
+    QByteArray bytes;
+    bytes.reserve(text.size());
+    // One "?" per character, not per UTF-16 unit, for characters beyond the
+    // basic plane.
+    for (char32_t c : text.toUcs4()) {
+        const int b = c <= 0xFFFF ? fromUnicode(QChar(static_cast<char16_t>(c))) : -1;
+        bytes.append(b >= 0 ? static_cast<char>(b) : '?');
+    }
+    return bytes;
 }
 
 } // namespace Windows1252

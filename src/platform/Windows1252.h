@@ -17,4 +17,9 @@ QString toUnicode(const QByteArray &bytes);
 // The byte of a character, or -1 when the code page has none for it.
 int fromUnicode(QChar c);
 
+// The bytes of a text; a character the code page lacks becomes "?". The
+// undefined bytes' control characters go back to their bytes, so every byte
+// read with toUnicode() is written back unchanged.
+QByteArray fromUnicode(const QString &text);
+
 } // namespace Windows1252

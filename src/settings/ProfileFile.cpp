@@ -1,6 +1,6 @@
 #include "settings/ProfileFile.h"
 
-#include "settings/Windows1252.h"
+#include "platform/Windows1252.h"
 
 #include <QFile>
 #include <QList>
@@ -31,7 +31,7 @@ QList<Line> splitLines(const QByteArray &bytes)
             content.chop(1);
         if (content.endsWith('\r'))
             content.chop(1);
-        line.text = Windows1252::decode(content);
+        line.text = Windows1252::toUnicode(content);
         lines.append(line);
         start = end;
     }
@@ -127,7 +127,7 @@ bool writeValue(const QString &filePath, const QString &section, const QString &
         }
     }
     QList<Line> lines = splitLines(old);
-    const QByteArray keyLine = Windows1252::encode(key + u'=' + value) + kLineEnd;
+    const QByteArray keyLine = Windows1252::fromUnicode(key + u'=' + value) + kLineEnd;
 
     qsizetype sectionLine = -1;
     for (qsizetype i = 0; i < lines.size() && sectionLine < 0; ++i)
@@ -137,7 +137,7 @@ bool writeValue(const QString &filePath, const QString &section, const QString &
     if (sectionLine < 0) {
         if (!old.isEmpty() && !old.endsWith('\n'))
             lines.last().raw += kLineEnd;
-        lines.append({Windows1252::encode(u'[' + section + u']') + kLineEnd, QString()});
+        lines.append({Windows1252::fromUnicode(u'[' + section + u']') + kLineEnd, QString()});
         lines.append({keyLine, QString()});
     } else {
         qsizetype lastFilled = sectionLine; // new keys go after the section's last line

@@ -26,12 +26,12 @@ private slots:
         QCOMPARE(Windows1252::fromUnicode(QChar(unicode)), byte);
     }
 
-    void everyDefinedByteRoundTrips()
+    void everyByteRoundTrips()
     {
+        // The five undefined bytes too: a file read and written back keeps them.
         for (int b = 0; b < 256; ++b) {
             const QChar c = Windows1252::toUnicode(static_cast<unsigned char>(b));
-            const bool undefined = b == 0x81 || b == 0x8D || b == 0x8F || b == 0x90 || b == 0x9D;
-            QCOMPARE(Windows1252::fromUnicode(c), undefined ? -1 : b);
+            QCOMPARE(Windows1252::fromUnicode(c), b);
         }
     }
 

@@ -1,7 +1,7 @@
 #include "settings/Options.h"
 #include "settings/ProfileFile.h"
 #include "settings/ProgramFolder.h"
-#include "settings/Windows1252.h"
+#include "platform/Windows1252.h"
 
 #include <QDir>
 #include <QFile>
@@ -35,7 +35,7 @@ QByteArray fixture()
 
 QByteArray cp1252(const QString &text)
 {
-    return Windows1252::encode(text);
+    return Windows1252::fromUnicode(text);
 }
 
 } // namespace
@@ -62,13 +62,13 @@ private slots:
 
     void codePage()
     {
-        QCOMPARE(Windows1252::encode(QStringLiteral("é€œ")), QByteArray("\xe9\x80\x9c"));
-        QCOMPARE(Windows1252::encode(QStringLiteral("a中😀b")), QByteArray("a??b"));
+        QCOMPARE(Windows1252::fromUnicode(QStringLiteral("é€œ")), QByteArray("\xe9\x80\x9c"));
+        QCOMPARE(Windows1252::fromUnicode(QStringLiteral("a中😀b")), QByteArray("a??b"));
         QByteArray all;
         for (int b = 0; b < 256; ++b)
             all.append(char(b));
-        QCOMPARE(Windows1252::encode(Windows1252::decode(all)), all);
-        QCOMPARE(Windows1252::decode("\x80\xe9"), QStringLiteral("€é"));
+        QCOMPARE(Windows1252::fromUnicode(Windows1252::toUnicode(all)), all);
+        QCOMPARE(Windows1252::toUnicode("\x80\xe9"), QStringLiteral("€é"));
     }
 
     void firstWriteCreatesFile()
