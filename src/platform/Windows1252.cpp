@@ -1,6 +1,7 @@
 #include "platform/Windows1252.h"
 
 #include <QByteArray>
+#include <QList>
 #include <array>
 
 namespace Windows1252 {
@@ -50,7 +51,7 @@ QByteArray fromUnicode(const QString &text)
     bytes.reserve(text.size());
     // One "?" per character, not per UTF-16 unit, for characters beyond the
     // basic plane.
-    for (char32_t c : text.toUcs4()) {
+    for (const uint c : text.toUcs4()) {
         const int b = c <= 0xFFFF ? fromUnicode(QChar(static_cast<char16_t>(c))) : -1;
         bytes.append(b >= 0 ? static_cast<char>(b) : '?');
     }
