@@ -1,0 +1,820 @@
+#include "platform/ui/RtfReader.h"
+
+#include "platform/Windows1252.h"
+
+#include <QColor>
+#include <QHash>
+#include <QStringDecoder>
+#include <QTextBlockFormat>
+#include <QTextCharFormat>
+#include <QTextCursor>
+#include <QTextDocument>
+#include <map>
+#include <vector>
+
+namespace RtfReader {
+
+namespace {
+
+enum class Word {
+    Rtf,
+    Ansi,
+    Mac,
+    Pc,
+    Pca,
+    AnsiCpg,
+    Deff,
+    FontTable,
+    ColorTable,
+    SkippedDestination,
+    Font,
+    FontCharset,
+    FontSize,
+    Bold,
+    Italic,
+    Underline,
+    UnderlineNone,
+    Strike,
+    Hidden,
+    Plain,
+    Pard,
+    AlignLeft,
+    AlignCenter,
+    AlignRight,
+    AlignJustify,
+    Par,
+    Line,
+    Tab,
+    Cell,
+    Row,
+    Foreground,
+    Background,
+    Red,
+    Green,
+    Blue,
+    Unicode,
+    UnicodeSkip,
+    Bin,
+    Character, // a word that stands for one character (\emdash, \bullet...)
+};
+
+struct WordInfo {
+    Word word;
+    char16_t character = 0;
+};
+
+const QHash<QByteArray, WordInfo> &words()
+{
+    static const QHash<QByteArray, WordInfo> table = [] {
+        QHash<QByteArray, WordInfo> t;
+        const std::pair<const char *, Word> plain[] = {
+            {"rtf", Word::Rtf},
+            {"ansi", Word::Ansi},
+            {"mac", Word::Mac},
+            {"pc", Word::Pc},
+            {"pca", Word::Pca},
+            {"ansicpg", Word::AnsiCpg},
+            {"deff", Word::Deff},
+            {"fonttbl", Word::FontTable},
+            {"colortbl", Word::ColorTable},
+            {"f", Word::Font},
+            {"fcharset", Word::FontCharset},
+            {"fs", Word::FontSize},
+            {"b", Word::Bold},
+            {"i", Word::Italic},
+            {"ul", Word::Underline},
+            {"ulnone", Word::UnderlineNone},
+            {"strike", Word::Strike},
+            {"v", Word::Hidden},
+            {"plain", Word::Plain},
+            {"pard", Word::Pard},
+            {"ql", Word::AlignLeft},
+            {"qc", Word::AlignCenter},
+            {"qr", Word::AlignRight},
+            {"qj", Word::AlignJustify},
+            {"par", Word::Par},
+            {"sect", Word::Par},
+            {"page", Word::Par},
+            {"line", Word::Line},
+            {"tab", Word::Tab},
+            {"cell", Word::Cell},
+            {"nestcell", Word::Cell},
+            {"row", Word::Row},
+            {"nestrow", Word::Row},
+            {"cf", Word::Foreground},
+            {"cb", Word::Background},
+            {"highlight", Word::Background},
+            {"red", Word::Red},
+            {"green", Word::Green},
+            {"blue", Word::Blue},
+            {"u", Word::Unicode},
+            {"uc", Word::UnicodeSkip},
+            {"bin", Word::Bin},
+        };
+        for (const auto &[name, word] : plain)
+            t.insert(name, {word});
+        // Underline styles: all shown as a plain underline.
+        for (const char *name : {"uld", "uldash", "uldashd", "uldashdd", "uldb", "ulhwave",
+                                 "ulldash", "ulth", "ulthd", "ulthdash", "ulthdashd",
+                                 "ulthdashdd", "ulthldash", "ululdbwave", "ulw", "ulwave"})
+            t.insert(name, {Word::Underline});
+        const std::pair<const char *, char16_t> characters[] = {
+            {"emdash", 0x2014},    {"endash", 0x2013},    {"emspace", 0x2003},
+            {"enspace", 0x2002},   {"qmspace", 0x2005},   {"bullet", 0x2022},
+            {"lquote", 0x2018},    {"rquote", 0x2019},    {"ldblquote", 0x201C},
+            {"rdblquote", 0x201D}, {"zwj", 0x200D},       {"zwnj", 0x200C},
+            {"ltrmark", 0x200E},   {"rtlmark", 0x200F},   {"zwbo", 0x200B},
+        };
+        for (const auto &[name, c] : characters)
+            t.insert(name, {Word::Character, c});
+        // Destinations whose content is not body text.
+        for (const char *name :
+             {"pict",        "info",        "stylesheet", "header",      "headerl",
+              "headerr",     "headerf",     "footer",     "footerl",     "footerr",
+              "footerf",     "footnote",    "fldinst",    "objdata",     "objclass",
+              "objname",     "themedata",   "colorschememapping",        "latentstyles",
+              "datastore",   "xmlnstbl",    "listtable",  "listoverridetable",
+              "rsidtbl",     "generator",   "pgdsctbl",   "filetbl",     "revtbl",
+              "template",    "nonshppict",  "shp",        "shprslt",     "pn",
+              "xe",          "tc",          "annotation", "atnid",       "atnauthor",
+              "comment",     "title",       "subject",    "author",      "operator",
+              "keywords",    "doccomm",     "company",    "userprops",   "docvar",
+              "ftnsep",      "ftnsepc",     "ftncn",      "aftnsep",     "aftnsepc",
+              "aftncn",      "private",     "txe",        "rxe",         "fontemb",
+              "fontfile",    "panose",      "falt",       "bkmkstart",   "bkmkend",
+              "mmathPr",     "wgrffmtfilter", "passwordhash", "protusertbl", "blipuid"})
+            t.insert(name, {Word::SkippedDestination});
+        return t;
+    }();
+    return table;
+}
+
+enum class Destination { Text, Skip, FontTable, ColorTable };
+
+struct CharProps {
+    int font = -1; // font number of the font table; -1: the default font (\deff)
+    int halfPoints = 24;
+    bool bold = false;
+    bool italic = false;
+    bool underline = false;
+    bool strike = false;
+    bool hidden = false;
+    int foreground = 0; // colour table index; 0: automatic
+    int background = 0;
+    bool operator==(const CharProps &) const = default;
+};
+
+struct State {
+    CharProps chars;
+    Qt::Alignment alignment = Qt::AlignLeft;
+    Destination destination = Destination::Text;
+    int unicodeSkip = 1;
+};
+
+struct FontEntry {
+    QString name;
+    int charset = -1;
+};
+
+// Code page of a font's \fcharset; 0 for "the document's code page".
+int charsetCodePage(int charset)
+{
+    switch (charset) {
+    case 77: return 10000;
+    case 128: return 932;
+    case 129: return 949;
+    case 130: return 1361;
+    case 134: return 936;
+    case 136: return 950;
+    case 161: return 1253;
+    case 162: return 1254;
+    case 163: return 1258;
+    case 177: return 1255;
+    case 178: return 1256;
+    case 186: return 1257;
+    case 204: return 1251;
+    case 222: return 874;
+    case 238: return 1250;
+    case 254: return 437;
+    case 255: return 850;
+    default: return 0; // ANSI, default, symbol (shown through Windows-1252)
+    }
+}
+
+QByteArray codePageName(int codePage)
+{
+    switch (codePage) {
+    case 932: return "Shift_JIS";
+    case 936: return "GBK";
+    case 949: return "EUC-KR";
+    case 950: return "Big5";
+    case 10000: return "macintosh";
+    case 437: return "IBM437";
+    case 850: return "IBM850";
+    case 65001: return "UTF-8";
+    default: return "windows-" + QByteArray::number(codePage);
+    }
+}
+
+bool isLetter(char c)
+{
+    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
+}
+
+bool isDigit(char c)
+{
+    return c >= '0' && c <= '9';
+}
+
+int hexValue(char c)
+{
+    if (c >= '0' && c <= '9')
+        return c - '0';
+    if (c >= 'a' && c <= 'f')
+        return c - 'a' + 10;
+    if (c >= 'A' && c <= 'F')
+        return c - 'A' + 10;
+    return -1;
+}
+
+class Parser {
+public:
+    Parser(const char *begin, const char *end, QTextDocument &document)
+        : p(begin), end(end), cursor(&document)
+    {
+        stack.reserve(64);
+        stack.push_back(State{});
+    }
+
+    Status run()
+    {
+        while (p < end) {
+            const char c = *p++;
+            switch (c) {
+            case '{':
+                noteContent();
+                openGroup();
+                break;
+            case '}':
+                closeGroup();
+                break;
+            case '\\':
+                noteContent();
+                controlWord();
+                break;
+            case '\r':
+            case '\n':
+            case '\0':
+                break;
+            default:
+                if (state().destination == Destination::Skip) {
+                    skipPlainBytes();
+                    break;
+                }
+                noteContent();
+                groupStart = false;
+                if (skipFallback > 0) {
+                    --skipFallback;
+                    break;
+                }
+                if (c == '\t')
+                    appendChar(u'\t');
+                else
+                    appendByte(static_cast<unsigned char>(c));
+            }
+        }
+        finish();
+        const bool balanced = stack.size() == 1 && overflowDepth == 0;
+        return balanced && !damaged ? Status::Complete : Status::Damaged;
+    }
+
+private:
+    static constexpr std::size_t maxDepth = 2000;
+
+    State &state() { return stack.back(); }
+
+    // Text met after the outer group closed means a stray closing brace
+    // ended it early; the reading goes on with the rest.
+    void noteContent()
+    {
+        if (outerClosed)
+            damaged = true;
+    }
+
+    // Picture data and other skipped content: pass over it in one go.
+    void skipPlainBytes()
+    {
+        while (p < end && *p != '{' && *p != '}' && *p != '\\')
+            ++p;
+    }
+
+    void openGroup()
+    {
+        flushBytes();
+        skipFallback = 0;
+        groupStart = true;
+        if (stack.size() >= maxDepth) {
+            ++overflowDepth;
+            return;
+        }
+        stack.push_back(stack.back());
+    }
+
+    void closeGroup()
+    {
+        flushBytes();
+        skipFallback = 0;
+        groupStart = false;
+        if (overflowDepth > 0) {
+            --overflowDepth;
+            return;
+        }
+        if (stack.size() <= 1) {
+            damaged = true; // a closing brace with no group open
+            return;
+        }
+        const Destination closing = stack.back().destination;
+        stack.pop_back();
+        if (closing == Destination::FontTable)
+            commitFont();
+        if (stack.size() == 1)
+            outerClosed = true;
+    }
+
+    void controlWord()
+    {
+        if (p >= end)
+            return;
+        if (!isLetter(*p)) {
+            controlSymbol(*p++);
+            return;
+        }
+        const char *start = p;
+        while (p < end && isLetter(*p))
+            ++p;
+        const QByteArray name = QByteArray::fromRawData(start, p - start);
+        bool hasParam = false;
+        long long value = 0;
+        bool negative = false;
+        if (p + 1 < end && *p == '-' && isDigit(p[1])) {
+            negative = true;
+            ++p;
+        }
+        while (p < end && isDigit(*p)) {
+            hasParam = true;
+            if (value < 100000000000LL)
+                value = value * 10 + (*p - '0');
+            ++p;
+        }
+        if (p >= end)
+            return; // the data ends inside the word: its parameter may be cut
+        if (negative)
+            value = -value;
+        value = std::clamp<long long>(value, -2147483647LL, 2147483647LL);
+        if (p < end && *p == ' ')
+            ++p;
+        groupStart = false;
+        const auto it = words().constFind(name);
+        if (it == words().constEnd()) {
+            if (skipFallback > 0)
+                --skipFallback;
+            return;
+        }
+        handleWord(*it, hasParam, static_cast<int>(value));
+    }
+
+    void controlSymbol(char c)
+    {
+        const bool first = groupStart;
+        groupStart = false;
+        if (c == '*') {
+            if (first)
+                state().destination = Destination::Skip;
+            return;
+        }
+        if (c == '\'') {
+            int byte = 0;
+            int digits = 0;
+            while (digits < 2 && p < end && hexValue(*p) >= 0) {
+                byte = byte * 16 + hexValue(*p++);
+                ++digits;
+            }
+            if (digits < 2 || state().destination == Destination::Skip)
+                return; // a cut escape gives no character
+            if (skipFallback > 0) {
+                --skipFallback;
+                return;
+            }
+            appendByte(static_cast<unsigned char>(byte));
+            return;
+        }
+        if (state().destination == Destination::Skip)
+            return;
+        if (skipFallback > 0) {
+            --skipFallback;
+            return;
+        }
+        flushBytes();
+        switch (c) {
+        case '\\':
+        case '{':
+        case '}':
+            appendChar(QChar::fromLatin1(c));
+            break;
+        case '~':
+            appendChar(QChar::Nbsp);
+            break;
+        case '-':
+            appendChar(QChar::SoftHyphen);
+            break;
+        case '_':
+            appendChar(u'\u2011');
+            break;
+        case '\r':
+        case '\n':
+            paragraph();
+            break;
+        default:
+            break; // \| \: and unknown symbols
+        }
+    }
+
+    void handleWord(const WordInfo &info, bool hasParam, int param)
+    {
+        State &s = state();
+        if (info.word == Word::Bin) {
+            flushBytes();
+            const long long left = end - p;
+            p += std::clamp<long long>(hasParam ? param : 0, 0, left);
+            return;
+        }
+        if (s.destination == Destination::Skip)
+            return;
+        if (skipFallback > 0) {
+            --skipFallback;
+            return;
+        }
+        flushBytes();
+        const int on = hasParam ? param : 1;
+        switch (info.word) {
+        case Word::Rtf:
+        case Word::Ansi:
+            break;
+        case Word::Mac:
+            codePage = 10000;
+            break;
+        case Word::Pc:
+            codePage = 437;
+            break;
+        case Word::Pca:
+            codePage = 850;
+            break;
+        case Word::AnsiCpg:
+            if (hasParam && param > 0)
+                codePage = param;
+            break;
+        case Word::Deff:
+            defaultFont = hasParam ? param : 0;
+            break;
+        case Word::FontTable:
+            s.destination = Destination::FontTable;
+            break;
+        case Word::ColorTable:
+            s.destination = Destination::ColorTable;
+            colorRed = colorGreen = colorBlue = -1;
+            break;
+        case Word::SkippedDestination:
+            s.destination = Destination::Skip;
+            break;
+        case Word::Font:
+            if (s.destination == Destination::FontTable) {
+                commitFont();
+                fontNumber = hasParam ? param : 0;
+            } else if (s.destination == Destination::Text) {
+                s.chars.font = hasParam ? param : 0;
+            }
+            break;
+        case Word::FontCharset:
+            if (s.destination == Destination::FontTable)
+                fontCharset = param;
+            break;
+        case Word::FontSize:
+            s.chars.halfPoints = hasParam && param > 0 ? std::min(param, 3276) : 24;
+            break;
+        case Word::Bold:
+            s.chars.bold = on != 0;
+            break;
+        case Word::Italic:
+            s.chars.italic = on != 0;
+            break;
+        case Word::Underline:
+            s.chars.underline = on != 0;
+            break;
+        case Word::UnderlineNone:
+            s.chars.underline = false;
+            break;
+        case Word::Strike:
+            s.chars.strike = on != 0;
+            break;
+        case Word::Hidden:
+            s.chars.hidden = on != 0;
+            break;
+        case Word::Plain:
+            s.chars = CharProps{};
+            break;
+        case Word::Pard:
+            s.alignment = Qt::AlignLeft;
+            break;
+        case Word::AlignLeft:
+            s.alignment = Qt::AlignLeft;
+            break;
+        case Word::AlignCenter:
+            s.alignment = Qt::AlignHCenter;
+            break;
+        case Word::AlignRight:
+            s.alignment = Qt::AlignRight;
+            break;
+        case Word::AlignJustify:
+            s.alignment = Qt::AlignJustify;
+            break;
+        case Word::Par:
+        case Word::Row:
+            paragraph();
+            break;
+        case Word::Line:
+            appendChar(QChar::LineSeparator);
+            break;
+        case Word::Tab:
+        case Word::Cell:
+            appendChar(u'\t');
+            break;
+        case Word::Foreground:
+            s.chars.foreground = std::max(0, param);
+            break;
+        case Word::Background:
+            s.chars.background = std::max(0, param);
+            break;
+        case Word::Red:
+            colorRed = std::clamp(param, 0, 255);
+            break;
+        case Word::Green:
+            colorGreen = std::clamp(param, 0, 255);
+            break;
+        case Word::Blue:
+            colorBlue = std::clamp(param, 0, 255);
+            break;
+        case Word::Unicode: {
+            if (!hasParam)
+                break;
+            const int code = param < 0 ? param + 65536 : param;
+            if (code >= 0 && code <= 0xFFFF)
+                appendUnicode(static_cast<char16_t>(code));
+            skipFallback = s.unicodeSkip;
+            break;
+        }
+        case Word::UnicodeSkip:
+            s.unicodeSkip = std::clamp(hasParam ? param : 1, 0, 10);
+            break;
+        case Word::Character:
+            appendChar(QChar(info.character));
+            break;
+        case Word::Bin:
+            break;
+        }
+    }
+
+    void appendUnicode(char16_t code)
+    {
+        if (code == 0x2029)
+            paragraph();
+        else if (code == '\t' || code == 0x2028 || code >= 0x20)
+            appendChar(QChar(code));
+    }
+
+    // The code page that \'hh bytes and 8-bit characters are read in.
+    int currentCodePage() const
+    {
+        const State &s = stack.back();
+        int charset = -1;
+        if (s.destination == Destination::FontTable) {
+            charset = fontCharset;
+        } else {
+            const auto it = fonts.constFind(s.chars.font < 0 ? defaultFont : s.chars.font);
+            if (it != fonts.constEnd())
+                charset = it->charset;
+        }
+        const int fromCharset = charsetCodePage(charset);
+        return fromCharset != 0 ? fromCharset : codePage;
+    }
+
+    void appendByte(unsigned char byte)
+    {
+        if (byte < 0x20) {
+            if (byte == '\t')
+                appendChar(u'\t');
+            return;
+        }
+        if (byte < 0x80 && pendingBytes.isEmpty()) {
+            appendChar(QChar(byte));
+            return;
+        }
+        const int cp = currentCodePage();
+        if (cp == 1252 && pendingBytes.isEmpty()) {
+            appendChar(Windows1252::toUnicode(byte));
+            return;
+        }
+        if (!pendingBytes.isEmpty() && cp != pendingCodePage)
+            flushBytes();
+        pendingCodePage = cp;
+        pendingBytes.append(static_cast<char>(byte));
+    }
+
+    // Bytes of a code page other than Windows-1252 wait here, since one
+    // character may take two of them.
+    void flushBytes()
+    {
+        if (pendingBytes.isEmpty())
+            return;
+        const QByteArray bytes = pendingBytes;
+        pendingBytes.clear();
+        QString text;
+        auto it = decoders.find(pendingCodePage);
+        if (it == decoders.end()) {
+            QStringDecoder decoder(codePageName(pendingCodePage).constData());
+            it = decoders.emplace(pendingCodePage, std::move(decoder)).first;
+        }
+        if (it->second.isValid())
+            text = it->second.decode(bytes);
+        else
+            text = Windows1252::toUnicode(bytes);
+        for (QChar c : std::as_const(text))
+            appendChar(c);
+    }
+
+    void appendChar(QChar c)
+    {
+        State &s = state();
+        switch (s.destination) {
+        case Destination::Text:
+            if (s.chars.hidden)
+                return;
+            if (!runText.isEmpty() && !(runProps == s.chars))
+                flushRun();
+            runProps = s.chars;
+            runText.append(c);
+            paragraphAlignment = s.alignment;
+            break;
+        case Destination::FontTable:
+            if (c == u';')
+                commitFont();
+            else
+                fontName.append(c);
+            break;
+        case Destination::ColorTable:
+            if (c == u';') {
+                if (colorRed < 0 && colorGreen < 0 && colorBlue < 0)
+                    colors.push_back(QColor());
+                else
+                    colors.push_back(QColor(std::max(colorRed, 0), std::max(colorGreen, 0),
+                                            std::max(colorBlue, 0)));
+                colorRed = colorGreen = colorBlue = -1;
+            }
+            break;
+        case Destination::Skip:
+            break;
+        }
+    }
+
+    void commitFont()
+    {
+        const QString name = fontName.trimmed();
+        if (!name.isEmpty() && fontNumber >= 0)
+            fonts.insert(fontNumber, FontEntry{name, fontCharset});
+        fontName.clear();
+        fontCharset = -1;
+    }
+
+    QTextCharFormat format(const CharProps &props)
+    {
+        QTextCharFormat f;
+        const auto font = fonts.constFind(props.font < 0 ? defaultFont : props.font);
+        if (font != fonts.constEnd())
+            f.setFontFamilies(QStringList{font->name});
+        f.setFontPointSize(props.halfPoints / 2.0);
+        f.setFontWeight(props.bold ? QFont::Bold : QFont::Normal);
+        f.setFontItalic(props.italic);
+        f.setFontUnderline(props.underline);
+        f.setFontStrikeOut(props.strike);
+        if (props.foreground > 0 && props.foreground < int(colors.size()) &&
+            colors[props.foreground].isValid())
+            f.setForeground(colors[props.foreground]);
+        if (props.background > 0 && props.background < int(colors.size()) &&
+            colors[props.background].isValid())
+            f.setBackground(colors[props.background]);
+        return f;
+    }
+
+    void flushRun()
+    {
+        if (runText.isEmpty())
+            return;
+        cursor.insertText(runText, format(runProps));
+        runText.clear();
+    }
+
+    void paragraph()
+    {
+        const State &s = state();
+        if (s.destination != Destination::Text || s.chars.hidden)
+            return;
+        flushRun();
+        QTextBlockFormat block;
+        block.setAlignment(s.alignment);
+        cursor.setBlockFormat(block);
+        cursor.insertBlock(QTextBlockFormat(), format(s.chars));
+        paragraphAlignment = s.alignment;
+    }
+
+    void finish()
+    {
+        flushBytes();
+        flushRun();
+        QTextBlockFormat block;
+        block.setAlignment(paragraphAlignment);
+        cursor.setBlockFormat(block);
+    }
+
+    const char *p;
+    const char *end;
+    QTextCursor cursor;
+    std::vector<State> stack;
+    std::size_t overflowDepth = 0;
+    bool groupStart = false;
+    bool outerClosed = false;
+    bool damaged = false;
+    int skipFallback = 0;
+
+    int codePage = 1252;
+    int defaultFont = 0;
+    QHash<int, FontEntry> fonts;
+    int fontNumber = -1;
+    int fontCharset = -1;
+    QString fontName;
+    std::vector<QColor> colors;
+    int colorRed = -1;
+    int colorGreen = -1;
+    int colorBlue = -1;
+
+    QByteArray pendingBytes;
+    int pendingCodePage = 1252;
+    std::map<int, QStringDecoder> decoders;
+
+    QString runText;
+    CharProps runProps;
+    Qt::Alignment paragraphAlignment = Qt::AlignLeft;
+};
+
+// Text that is not RTF: UTF-8 when it is valid UTF-8, Windows-1252 otherwise;
+// every line end (CR LF, CR or LF) ends a paragraph.
+void readPlainText(const QByteArray &data, QTextDocument &document)
+{
+    QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+    QString text = utf8.decode(data);
+    if (utf8.hasError())
+        text = Windows1252::toUnicode(data);
+    text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    text.replace(u'\r', u'\n');
+    text.remove(QChar(0));
+    if (text.startsWith(QChar::ByteOrderMark))
+        text.remove(0, 1);
+    QTextCursor cursor(&document);
+    cursor.insertText(text);
+}
+
+} // namespace
+
+Status read(const QByteArray &data, QTextDocument &document)
+{
+    const bool undo = document.isUndoRedoEnabled();
+    document.setUndoRedoEnabled(false);
+    document.clear();
+
+    const char *begin = data.constData();
+    const char *end = begin + data.size();
+    const char *start = begin;
+    if (end - start >= 3 && std::equal(start, start + 3, "\xEF\xBB\xBF"))
+        start += 3;
+    while (start < end && (*start == ' ' || *start == '\t' || *start == '\r' || *start == '\n'))
+        ++start;
+    Status status;
+    if (end - start >= 5 && std::equal(start, start + 5, "{\\rtf")) {
+        status = Parser(start, end, document).run();
+    } else {
+        readPlainText(data, document);
+        status = Status::NotRtf;
+    }
+    document.setUndoRedoEnabled(undo);
+    return status;
+}
+
+} // namespace RtfReader
