@@ -55,8 +55,8 @@ private slots:
         QTest::addColumn<Status>("status");
         const Status ok = Status::Complete;
 
-        QTest::newRow("nested groups") << QByteArray(R"({\rtf1 a{\b b{\i c}d}e})")
-                                       << QStringList{"abcde"} << ok;
+        QTest::newRow("nested groups")
+            << QByteArray(R"({\rtf1 a{\b b{\i c}d}e})") << QStringList{"abcde"} << ok;
         QTest::newRow("\\'e9 and \\'80 in Windows-1252")
             << QByteArray(R"({\rtf1\ansi caf\'e9 \'80})") << QStringList{"café €"} << ok;
         QTest::newRow("\\u233? drops its fallback")
@@ -68,11 +68,9 @@ private slots:
         QTest::newRow("fallback count ends with its group")
             << QByteArray(R"({\rtf1 {\uc3 a\u233 b}cd})") << QStringList{"aécd"} << ok;
         QTest::newRow("negative \\u pair is one character beyond 16 bits")
-            << QByteArray(R"({\rtf1 \u-10179?\u-8704?})") << QStringList{u"\U0001F600"_qs}
-            << ok;
+            << QByteArray(R"({\rtf1 \u-10179?\u-8704?})") << QStringList{u"\U0001F600"_qs} << ok;
         QTest::newRow("\\ansicpg1251")
-            << QByteArray(R"({\rtf1\ansi\ansicpg1251 \'cf\'f0\'e8})") << QStringList{"При"}
-            << ok;
+            << QByteArray(R"({\rtf1\ansi\ansicpg1251 \'cf\'f0\'e8})") << QStringList{"При"} << ok;
         QTest::newRow("code page of a font's charset")
             << QByteArray(
                    R"({\rtf1\ansi{\fonttbl{\f0 Arial;}{\f1\fcharset238 Arial CE;}}\f1 \'b9\f0 \'b9})")
@@ -80,9 +78,8 @@ private slots:
         QTest::newRow("double-byte code page")
             << QByteArray(R"({\rtf1\ansi\ansicpg932 \'93\'fa\'96\'7b})") << QStringList{"日本"}
             << ok;
-        QTest::newRow("par, line, tab")
-            << QByteArray("{\\rtf1 a\\par b\\line c\\tab d\te}")
-            << QStringList{"a", u"b\u2028c\td\te"_qs} << ok;
+        QTest::newRow("par, line, tab") << QByteArray("{\\rtf1 a\\par b\\line c\\tab d\te}")
+                                        << QStringList{"a", u"b\u2028c\td\te"_qs} << ok;
         QTest::newRow("backslash before a line end is a paragraph")
             << QByteArray("{\\rtf1 a\\\r\nb}") << QStringList{"a", "b"} << ok;
         QTest::newRow("raw line ends are not text")
@@ -134,9 +131,8 @@ private slots:
             << QByteArray(R"({\rtf1 one\)") << QStringList{"one"} << Status::Damaged;
         QTest::newRow("cut inside a picture")
             << QByteArray(R"({\rtf1 one{\pict 8950)") << QStringList{"one"} << Status::Damaged;
-        QTest::newRow("cut inside binary data")
-            << QByteArray(R"({\rtf1 one{\pict\bin100 abc)") << QStringList{"one"}
-            << Status::Damaged;
+        QTest::newRow("cut inside binary data") << QByteArray(R"({\rtf1 one{\pict\bin100 abc)")
+                                                << QStringList{"one"} << Status::Damaged;
 
         QTest::newRow("not RTF: plain text, line ends as paragraphs")
             << QByteArray("Hello\r\nworld\nagain") << QStringList{"Hello", "world", "again"}
@@ -175,19 +171,25 @@ private slots:
         QTest::addColumn<bool>("underline");
         QTest::addColumn<QColor>("color");
         QTest::newRow("default font of \\deff, size of \\fs")
-            << "plain" << "Arial" << 10.0 << false << false << false << QColor();
-        QTest::newRow("bold group") << "bold" << "Arial" << 10.0 << true << false << false
-                                    << QColor();
+            << "plain"
+            << "Arial" << 10.0 << false << false << false << QColor();
+        QTest::newRow("bold group") << "bold"
+                                    << "Arial" << 10.0 << true << false << false << QColor();
         QTest::newRow("nested group adds italic")
-            << "both" << "Arial" << 10.0 << true << true << false << QColor();
+            << "both"
+            << "Arial" << 10.0 << true << true << false << QColor();
         QTest::newRow("outer state restored after nested group")
-            << "again" << "Arial" << 10.0 << true << false << false << QColor();
+            << "again"
+            << "Arial" << 10.0 << true << false << false << QColor();
         QTest::newRow("font, size and colour of a group")
-            << "times" << "Times New Roman" << 16.0 << false << false << true << QColor(255, 0, 0);
+            << "times"
+            << "Times New Roman" << 16.0 << false << false << true << QColor(255, 0, 0);
         QTest::newRow("\\b0 \\ul0 \\cf0 switch off")
-            << "off" << "Times New Roman" << 16.0 << false << false << false << QColor();
+            << "off"
+            << "Times New Roman" << 16.0 << false << false << false << QColor();
         QTest::newRow("\\plain resets to the default font and 12 points")
-            << "reset" << "Arial" << 12.0 << false << false << false << QColor();
+            << "reset"
+            << "Arial" << 12.0 << false << false << false << QColor();
     }
     void formats()
     {
@@ -211,17 +213,15 @@ private slots:
         QCOMPARE(f.fontWeight() >= QFont::DemiBold, bold);
         QCOMPARE(f.fontItalic(), italic);
         QCOMPARE(f.fontUnderline(), underline);
-        const QColor actual = f.hasProperty(QTextFormat::ForegroundBrush)
-                                  ? f.foreground().color()
-                                  : QColor();
+        const QColor actual =
+            f.hasProperty(QTextFormat::ForegroundBrush) ? f.foreground().color() : QColor();
         QCOMPARE(actual, color);
     }
 
     void alignment()
     {
         QTextDocument doc;
-        RtfReader::read(R"({\rtf1\qc centre\par\pard gauche\par\qr droite\par\qj justifie})",
-                        doc);
+        RtfReader::read(R"({\rtf1\qc centre\par\pard gauche\par\qr droite\par\qj justifie})", doc);
         QList<Qt::Alignment> found;
         for (QTextBlock b = doc.begin(); b.isValid(); b = b.next())
             found << (b.blockFormat().alignment() & Qt::AlignHorizontal_Mask);
@@ -236,7 +236,8 @@ private slots:
         QTest::addColumn<QString>("name");
         QTest::addColumn<QStringList>("expected");
         QTest::newRow("WordPad") << "wordpad.rtf"
-                                 << QStringList{"Orientation", "Le côté nord de la base, bleu et rouge.",
+                                 << QStringList{"Orientation",
+                                                "Le côté nord de la base, bleu et rouge.",
                                                 u"\u00b7\tPremier point"_qs, "Fin", ""};
         QTest::newRow("LibreOffice")
             << "libreoffice.rtf"

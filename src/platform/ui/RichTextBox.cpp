@@ -54,7 +54,9 @@ void RichTextBox::SetText(const QString &text)
 {
     document()->clear();
     QTextCursor cursor(document());
+    cursor.beginEditBlock();
     BoxText::insert(cursor, text, QTextCharFormat());
+    cursor.endEditBlock();
     moveCursor(QTextCursor::Start);
 }
 

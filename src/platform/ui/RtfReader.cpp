@@ -1,11 +1,13 @@
 #include "platform/ui/RtfReader.h"
 
+#include "platform/RtfCodePages.h"
+#include "platform/RtfWords.h"
 #include "platform/Windows1252.h"
 
 #include <QColor>
 #include <QHash>
 #include <QStringDecoder>
-#include <QTextBlockFormat>
+#include <QTextBlock>
 #include <QTextCharFormat>
 #include <QTextCursor>
 #include <QTextDocument>
@@ -16,138 +18,7 @@ namespace RtfReader {
 
 namespace {
 
-enum class Word {
-    Rtf,
-    Ansi,
-    Mac,
-    Pc,
-    Pca,
-    AnsiCpg,
-    Deff,
-    FontTable,
-    ColorTable,
-    SkippedDestination,
-    Font,
-    FontCharset,
-    FontSize,
-    Bold,
-    Italic,
-    Underline,
-    UnderlineNone,
-    Strike,
-    Hidden,
-    Plain,
-    Pard,
-    AlignLeft,
-    AlignCenter,
-    AlignRight,
-    AlignJustify,
-    Par,
-    Line,
-    Tab,
-    Cell,
-    Row,
-    Foreground,
-    Background,
-    Red,
-    Green,
-    Blue,
-    Unicode,
-    UnicodeSkip,
-    Bin,
-    Character, // a word that stands for one character (\emdash, \bullet...)
-};
-
-struct WordInfo {
-    Word word;
-    char16_t character = 0;
-};
-
-const QHash<QByteArray, WordInfo> &words()
-{
-    static const QHash<QByteArray, WordInfo> table = [] {
-        QHash<QByteArray, WordInfo> t;
-        const std::pair<const char *, Word> plain[] = {
-            {"rtf", Word::Rtf},
-            {"ansi", Word::Ansi},
-            {"mac", Word::Mac},
-            {"pc", Word::Pc},
-            {"pca", Word::Pca},
-            {"ansicpg", Word::AnsiCpg},
-            {"deff", Word::Deff},
-            {"fonttbl", Word::FontTable},
-            {"colortbl", Word::ColorTable},
-            {"f", Word::Font},
-            {"fcharset", Word::FontCharset},
-            {"fs", Word::FontSize},
-            {"b", Word::Bold},
-            {"i", Word::Italic},
-            {"ul", Word::Underline},
-            {"ulnone", Word::UnderlineNone},
-            {"strike", Word::Strike},
-            {"v", Word::Hidden},
-            {"plain", Word::Plain},
-            {"pard", Word::Pard},
-            {"ql", Word::AlignLeft},
-            {"qc", Word::AlignCenter},
-            {"qr", Word::AlignRight},
-            {"qj", Word::AlignJustify},
-            {"par", Word::Par},
-            {"sect", Word::Par},
-            {"page", Word::Par},
-            {"line", Word::Line},
-            {"tab", Word::Tab},
-            {"cell", Word::Cell},
-            {"nestcell", Word::Cell},
-            {"row", Word::Row},
-            {"nestrow", Word::Row},
-            {"cf", Word::Foreground},
-            {"cb", Word::Background},
-            {"highlight", Word::Background},
-            {"red", Word::Red},
-            {"green", Word::Green},
-            {"blue", Word::Blue},
-            {"u", Word::Unicode},
-            {"uc", Word::UnicodeSkip},
-            {"bin", Word::Bin},
-        };
-        for (const auto &[name, word] : plain)
-            t.insert(name, {word});
-        // Underline styles: all shown as a plain underline.
-        for (const char *name : {"uld", "uldash", "uldashd", "uldashdd", "uldb", "ulhwave",
-                                 "ulldash", "ulth", "ulthd", "ulthdash", "ulthdashd",
-                                 "ulthdashdd", "ulthldash", "ululdbwave", "ulw", "ulwave"})
-            t.insert(name, {Word::Underline});
-        const std::pair<const char *, char16_t> characters[] = {
-            {"emdash", 0x2014},    {"endash", 0x2013},    {"emspace", 0x2003},
-            {"enspace", 0x2002},   {"qmspace", 0x2005},   {"bullet", 0x2022},
-            {"lquote", 0x2018},    {"rquote", 0x2019},    {"ldblquote", 0x201C},
-            {"rdblquote", 0x201D}, {"zwj", 0x200D},       {"zwnj", 0x200C},
-            {"ltrmark", 0x200E},   {"rtlmark", 0x200F},   {"zwbo", 0x200B},
-        };
-        for (const auto &[name, c] : characters)
-            t.insert(name, {Word::Character, c});
-        // Destinations whose content is not body text.
-        for (const char *name :
-             {"pict",        "info",        "stylesheet", "header",      "headerl",
-              "headerr",     "headerf",     "footer",     "footerl",     "footerr",
-              "footerf",     "footnote",    "fldinst",    "objdata",     "objclass",
-              "objname",     "themedata",   "colorschememapping",        "latentstyles",
-              "datastore",   "xmlnstbl",    "listtable",  "listoverridetable",
-              "rsidtbl",     "generator",   "pgdsctbl",   "filetbl",     "revtbl",
-              "template",    "nonshppict",  "shp",        "shprslt",     "pn",
-              "xe",          "tc",          "annotation", "atnid",       "atnauthor",
-              "comment",     "title",       "subject",    "author",      "operator",
-              "keywords",    "doccomm",     "company",    "userprops",   "docvar",
-              "ftnsep",      "ftnsepc",     "ftncn",      "aftnsep",     "aftnsepc",
-              "aftncn",      "private",     "txe",        "rxe",         "fontemb",
-              "fontfile",    "panose",      "falt",       "bkmkstart",   "bkmkend",
-              "mmathPr",     "wgrffmtfilter", "passwordhash", "protusertbl", "blipuid"})
-            t.insert(name, {Word::SkippedDestination});
-        return t;
-    }();
-    return table;
-}
+using RtfWords::Word;
 
 enum class Destination { Text, Skip, FontTable, ColorTable };
 
@@ -175,46 +46,6 @@ struct FontEntry {
     QString name;
     int charset = -1;
 };
-
-// Code page of a font's \fcharset; 0 for "the document's code page".
-int charsetCodePage(int charset)
-{
-    switch (charset) {
-    case 77: return 10000;
-    case 128: return 932;
-    case 129: return 949;
-    case 130: return 1361;
-    case 134: return 936;
-    case 136: return 950;
-    case 161: return 1253;
-    case 162: return 1254;
-    case 163: return 1258;
-    case 177: return 1255;
-    case 178: return 1256;
-    case 186: return 1257;
-    case 204: return 1251;
-    case 222: return 874;
-    case 238: return 1250;
-    case 254: return 437;
-    case 255: return 850;
-    default: return 0; // ANSI, default, symbol (shown through Windows-1252)
-    }
-}
-
-QByteArray codePageName(int codePage)
-{
-    switch (codePage) {
-    case 932: return "Shift_JIS";
-    case 936: return "GBK";
-    case 949: return "EUC-KR";
-    case 950: return "Big5";
-    case 10000: return "macintosh";
-    case 437: return "IBM437";
-    case 850: return "IBM850";
-    case 65001: return "UTF-8";
-    default: return "windows-" + QByteArray::number(codePage);
-    }
-}
 
 bool isLetter(char c)
 {
@@ -248,6 +79,9 @@ public:
 
     Status run()
     {
+        // One edit block: the document settles once at the end instead of
+        // after every insertion.
+        cursor.beginEditBlock();
         while (p < end) {
             const char c = *p++;
             switch (c) {
@@ -284,6 +118,7 @@ public:
             }
         }
         finish();
+        cursor.endEditBlock();
         const bool balanced = stack.size() == 1 && overflowDepth == 0;
         return balanced && !damaged ? Status::Complete : Status::Damaged;
     }
@@ -374,13 +209,13 @@ private:
         if (p < end && *p == ' ')
             ++p;
         groupStart = false;
-        const auto it = words().constFind(name);
-        if (it == words().constEnd()) {
+        const RtfWords::Info *info = RtfWords::find(name);
+        if (!info) {
             if (skipFallback > 0)
                 --skipFallback;
             return;
         }
-        handleWord(*it, hasParam, static_cast<int>(value));
+        handleWord(*info, hasParam, static_cast<int>(value));
     }
 
     void controlSymbol(char c)
@@ -439,7 +274,7 @@ private:
         }
     }
 
-    void handleWord(const WordInfo &info, bool hasParam, int param)
+    void handleWord(const RtfWords::Info &info, bool hasParam, int param)
     {
         State &s = state();
         if (info.word == Word::Bin) {
@@ -603,7 +438,7 @@ private:
             if (it != fonts.constEnd())
                 charset = it->charset;
         }
-        const int fromCharset = charsetCodePage(charset);
+        const int fromCharset = RtfCodePages::ofCharset(charset);
         return fromCharset != 0 ? fromCharset : codePage;
     }
 
@@ -640,7 +475,8 @@ private:
         QString text;
         auto it = decoders.find(pendingCodePage);
         if (it == decoders.end()) {
-            QStringDecoder decoder(codePageName(pendingCodePage).constData());
+            QStringDecoder decoder(RtfCodePages::decoderName(pendingCodePage).constData(),
+                                   QStringDecoder::Flag::Stateless);
             it = decoders.emplace(pendingCodePage, std::move(decoder)).first;
         }
         if (it->second.isValid())
@@ -731,6 +567,9 @@ private:
         QTextBlockFormat block;
         block.setAlignment(s.alignment);
         cursor.setBlockFormat(block);
+        // An empty paragraph takes its height from the format at its mark.
+        if (cursor.block().length() == 1)
+            cursor.setBlockCharFormat(format(s.chars));
         cursor.insertBlock(QTextBlockFormat(), format(s.chars));
         paragraphAlignment = s.alignment;
     }

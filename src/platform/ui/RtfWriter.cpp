@@ -180,12 +180,12 @@ private:
         if (family.isEmpty())
             family = defaultFamily;
         p.font = fontIndex(family);
-        const double size = format.hasProperty(QTextFormat::FontPointSize)
-                                ? format.fontPointSize()
-                                : 0.0;
+        const double size =
+            format.hasProperty(QTextFormat::FontPointSize) ? format.fontPointSize() : 0.0;
         p.halfPoints = size > 0 ? std::clamp(qRound(size * 2), 2, 3276) : defaultHalfPoints;
-        p.bold = format.hasProperty(QTextFormat::FontWeight) ? format.fontWeight() >= QFont::DemiBold
-                                                             : document.defaultFont().bold();
+        p.bold = format.hasProperty(QTextFormat::FontWeight)
+                     ? format.fontWeight() >= QFont::DemiBold
+                     : document.defaultFont().bold();
         p.italic = format.hasProperty(QTextFormat::FontItalic) ? format.fontItalic()
                                                                : document.defaultFont().italic();
         p.underline = format.fontUnderline();

@@ -1,0 +1,58 @@
+#pragma once
+
+#include <QByteArray>
+
+// The RTF control words that the reader acts on.
+namespace RtfWords {
+
+enum class Word {
+    Rtf,
+    Ansi,
+    Mac,
+    Pc,
+    Pca,
+    AnsiCpg,
+    Deff,
+    FontTable,
+    ColorTable,
+    SkippedDestination, // a destination whose content is not body text
+    Font,
+    FontCharset,
+    FontSize,
+    Bold,
+    Italic,
+    Underline,
+    UnderlineNone,
+    Strike,
+    Hidden,
+    Plain,
+    Pard,
+    AlignLeft,
+    AlignCenter,
+    AlignRight,
+    AlignJustify,
+    Par,
+    Line,
+    Tab,
+    Cell,
+    Row,
+    Foreground,
+    Background,
+    Red,
+    Green,
+    Blue,
+    Unicode,
+    UnicodeSkip,
+    Bin,
+    Character, // a word that stands for one character (\emdash, \bullet...)
+};
+
+struct Info {
+    Word word;
+    char16_t character = 0; // for Word::Character
+};
+
+// The word of a name, or nullptr for a word the reader ignores.
+const Info *find(const QByteArray &name);
+
+} // namespace RtfWords
