@@ -11,6 +11,7 @@
 #include <QFile>
 #include <QLabel>
 #include <QProcess>
+#include <QScrollBar>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -101,6 +102,12 @@ private slots:
         QCOMPARE(place.windowTitle(), QString("Comment Positionner La Zuzezizu !"));
         QVERIFY(place.RichTextBox2->Text().size() > 1000);
         QCOMPARE(place.RichTextBox2->RightMargin(), 9090.0);
+        // The lines wrap within the visible width: nothing hides under the
+        // scroll bar.
+        for (RichTextBox *box : {moon.RichTextBox1, place.RichTextBox2}) {
+            QVERIFY(box->lineWrapColumnOrWidth() <= box->viewport()->width());
+            QCOMPARE(box->horizontalScrollBar()->maximum(), 0);
+        }
         QCOMPARE(place.Command2->text(), QString("&Fermer"));
         QCOMPARE(place.Command1->text(), QString("&Imprimer"));
     }

@@ -29,7 +29,7 @@ Form4::Form4() : HelpViewer(kLayout)
 void Form4::Load()
 {
     HelpViewer::Load();
-    RichTextBox1->SetRightMargin(kShownMargin);
+    setBoxRightMargin(kShownMargin);
 }
 
 void Form4::Command1_Click()
@@ -39,7 +39,7 @@ void Form4::Command1_Click()
     Printer &printer = Printer::instance();
     RichTextBox &box = *RichTextBox1;
     printer.Print(QString()); // opens the document and its first page
-    box.SetRightMargin(kPrintMargin);
+    setBoxRightMargin(kPrintMargin);
     box.SetSelStart(kFirstStart);
     box.SetSelLength(kFirstLength);
     SelPrint(box, printer);
@@ -53,5 +53,5 @@ void Form4::Command1_Click()
     box.SetSelStart(0);
     box.SetSelLength(0);
     printer.EndDoc();
-    box.SetRightMargin(kShownMargin);
+    setBoxRightMargin(kShownMargin);
 }

@@ -24,7 +24,7 @@ const HelpViewer::Layout kLayout{
 Form5::Form5() : HelpViewer(kLayout)
 {
     RichTextBox2 = box();
-    RichTextBox2->SetRightMargin(kShownMargin);
+    setBoxRightMargin(kShownMargin);
 }
 
 void Form5::Command1_Click()
@@ -33,8 +33,8 @@ void Form5::Command1_Click()
     Printer &printer = Printer::instance();
     RichTextBox &box = *RichTextBox2;
     printer.Print(QString()); // opens the document and its page
-    box.SetRightMargin(kPrintMargin);
+    setBoxRightMargin(kPrintMargin);
     SelPrint(box, printer); // the selection, or the whole text
     printer.EndDoc();
-    box.SetRightMargin(kMarginAfterPrint);
+    setBoxRightMargin(kMarginAfterPrint);
 }

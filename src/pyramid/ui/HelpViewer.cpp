@@ -11,6 +11,9 @@
 #include <QDir>
 #include <QLabel>
 #include <QKeyEvent>
+#include <QScrollBar>
+#include <QStyle>
+#include <algorithm>
 
 HelpViewer::HelpViewer(const Layout &layout) : layout_(layout)
 {
@@ -31,6 +34,9 @@ HelpViewer::HelpViewer(const Layout &layout) : layout_(layout)
     box_->setGeometry(Twips::rect(0, 0, layout.boxWidth, layout.boxHeight));
     // The documents are read, selected in and printed, never changed.
     box_->SetLocked(true);
+    // The documents are long: the vertical scroll bar is always there, so
+    // the visible width of the text does not change with the document.
+    box_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
 
     missingLabel_ = new QLabel(box_);
     missingLabel_->setFont(Fonts::sansSerif(9.75, true));
@@ -78,6 +84,24 @@ void HelpViewer::Load()
                 .arg(layout_.document, QDir::toNativeSeparators(programFolder())));
         missingLabel_->show();
     }
+}
+
+int HelpViewer::visibleTextWidth() const
+{
+    const int bar =
+        box_->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, box_->verticalScrollBar());
+    return std::max(1, box_->maximumViewportSize().width() - bar);
+}
+
+void HelpViewer::setBoxRightMargin(double twips)
+{
+    box_->SetRightMargin(twips);
+    // A wrap width past the scroll bar would hide the end of every long line
+    // and call for sideways scrolling; on screen the lines wrap at the
+    // visible width at most. The margin itself, which printing uses, stays.
+    if (box_->lineWrapMode() == QTextEdit::FixedPixelWidth &&
+        box_->lineWrapColumnOrWidth() > visibleTextWidth())
+        box_->setLineWrapColumnOrWidth(visibleTextWidth());
 }
 
 void HelpViewer::Command2_Click()

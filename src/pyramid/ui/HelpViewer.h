@@ -46,6 +46,10 @@ protected:
     void Load() override;
     void keyPressEvent(QKeyEvent *event) override;
     RichTextBox *box() const { return box_; }
+    // Sets the box's right margin, the wrap width on screen kept within the
+    // visible part of the box.
+    void setBoxRightMargin(double twips);
+    int visibleTextWidth() const;
 
 private:
     Layout layout_;
