@@ -50,7 +50,8 @@ private slots:
         QCOMPARE(box.Command1->text(), QString("&OK"));
         QVERIFY(box.Timer1->isActive());
         QCOMPARE(box.Timer1->interval(), 10000);
-        QVERIFY(!(box.windowFlags() & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint)));
+        QVERIFY(
+            !(box.windowFlags() & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint)));
     }
 
     void closeBoxDoesNotClose()

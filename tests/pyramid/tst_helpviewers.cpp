@@ -214,6 +214,22 @@ private slots:
         QCOMPARE(place.RichTextBox2->RightMargin(), 9090.143);
     }
 
+    void aFailingStepIsPassedOver()
+    {
+        if (!havePoppler())
+            QSKIP("pdftotext is not installed");
+        installDocuments();
+        Form4 &moon = Windows::get<Form4>();
+        const QString pdf = folder->filePath("lune.pdf");
+        Printer::instance().usePdfFile(pdf);
+        Printer::instance().failNextSteps(1); // the opening empty text
+        moon.Command1_Click();
+        const QStringList pages = pdfPages(pdf);
+        QCOMPARE(pages.size(), 2);
+        QCOMPARE(letters(pages[1]), letters(moon.RichTextBox1->Text().mid(2716, 2510)));
+        QVERIFY(recorder->messages.isEmpty());
+    }
+
     void shortMoonTextPrintsItWholeOnTheSecondPage()
     {
         if (!havePoppler())

@@ -1,7 +1,7 @@
 #include "pyramid/ui/AboutPictures.h"
 
-#include <QLinearGradient>
 #include <QImage>
+#include <QLinearGradient>
 #include <QPainter>
 #include <QPainterPath>
 #include <QRadialGradient>
@@ -91,8 +91,9 @@ QPixmap sandTexture()
         for (int x = 0; x < w; ++x) {
             const int ripple = int(6 * std::sin((x + 2.5 * y) / 7.0));
             const int n = int(grain.bounded(22)) - 11 + ripple;
-            image.setPixel(x, y, qRgb(qBound(0, 226 + n, 255), qBound(0, 204 + n, 255),
-                                      qBound(0, 150 + n, 255)));
+            image.setPixel(
+                x, y,
+                qRgb(qBound(0, 226 + n, 255), qBound(0, 204 + n, 255), qBound(0, 150 + n, 255)));
         }
     }
     return QPixmap::fromImage(image);

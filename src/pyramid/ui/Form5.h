@@ -13,8 +13,7 @@ public:
 
     // Right margin in twips: shown (the box's design value), while printing,
     // and after printing.
-    static constexpr double kShownMargin = 9090, kPrintMargin = 11800,
-                            kMarginAfterPrint = 9090.143;
+    static constexpr double kShownMargin = 9090, kPrintMargin = 11800, kMarginAfterPrint = 9090.143;
 
     void Command1_Click() override;
 };

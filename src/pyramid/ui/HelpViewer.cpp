@@ -9,8 +9,8 @@
 #include "settings/ui/WindowUtilities.h"
 
 #include <QDir>
-#include <QLabel>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QScrollBar>
 #include <QStyle>
 #include <algorithm>
