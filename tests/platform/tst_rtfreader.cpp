@@ -139,6 +139,8 @@ private slots:
             << Status::NotRtf;
         QTest::newRow("not RTF: Windows-1252 when not UTF-8")
             << QByteArray("caf\xe9") << QStringList{"café"} << Status::NotRtf;
+        QTest::newRow("not RTF: control characters dropped")
+            << QByteArray("a\x05" "b\0c\td", 7) << QStringList{"abc\td"} << Status::NotRtf;
         QTest::newRow("empty input") << QByteArray() << QStringList{""} << Status::NotRtf;
         QTest::newRow("header after a byte order mark and blanks")
             << QByteArray("\xEF\xBB\xBF \r\n{\\rtf1 x}") << QStringList{"x"} << ok;

@@ -1,6 +1,7 @@
 #include "platform/ui/RtfReader.h"
 #include "platform/ui/RtfWriter.h"
 
+#include <QFile>
 #include <QTest>
 #include <QTextBlock>
 #include <QTextCursor>
@@ -155,6 +156,22 @@ private slots:
         QCOMPARE(back.blockCount(), 3);
         QCOMPARE(back.toPlainText(), QString("a\n\nb"));
         QCOMPARE(back.begin().next().charFormat().fontPointSize(), 20.0);
+    }
+
+    // Whatever the reader makes of a file, cut or whole, writing it and
+    // reading it back gives the same text.
+    void textSurvivesWriting()
+    {
+        QFile file(QStringLiteral(TESTS_DIR "/platform/fixtures/libreoffice.rtf"));
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const QByteArray whole = file.readAll();
+        for (qsizetype cut = whole.size(); cut > 0; cut -= 7) {
+            QTextDocument doc;
+            RtfReader::read(whole.left(cut), doc);
+            QTextDocument back;
+            RtfReader::read(RtfWriter::write(doc), back);
+            QCOMPARE(back.toRawText(), doc.toRawText());
+        }
     }
 
     void emptyDocument()

@@ -623,9 +623,10 @@ void readPlainText(const QByteArray &data, QTextDocument &document)
         text = Windows1252::toUnicode(data);
     text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
     text.replace(u'\r', u'\n');
-    text.remove(QChar(0));
     if (text.startsWith(QChar::ByteOrderMark))
         text.remove(0, 1);
+    // Control characters other than tabs and line ends have no place in text.
+    text.removeIf([](QChar c) { return c.unicode() < 0x20 && c != u'\t' && c != u'\n'; });
     QTextCursor cursor(&document);
     cursor.insertText(text);
 }
