@@ -1,0 +1,131 @@
+#include "pyramid/ui/Form3.h"
+
+#include "platform/Twips.h"
+#include "platform/ui/Fonts.h"
+#include "platform/ui/WindowRegistry.h"
+#include "pyramid/ui/AboutPictures.h"
+#include "pyramid/ui/Form1.h"
+#include "pyramid/ui/Pictures.h"
+#include "settings/ui/WindowUtilities.h"
+
+#include <QPainter>
+#include <QStyleOptionButton>
+
+namespace {
+
+// A command button whose face is a picture, stretched to the button, with a
+// raised or sunken edge and the caption centred.
+class PictureButton : public QPushButton {
+public:
+    PictureButton(const QString &caption, const QPixmap &face, QWidget *parent)
+        : QPushButton(caption, parent), face_(face)
+    {
+        setAutoDefault(false);
+    }
+
+protected:
+    void paintEvent(QPaintEvent *) override
+    {
+        QPainter p(this);
+        const QRect r = rect();
+        const bool down = isDown();
+        p.drawPixmap(r, face_);
+        p.setPen(down ? QColor(80, 64, 40) : QColor(255, 250, 235));
+        p.drawLine(r.topLeft(), r.topRight());
+        p.drawLine(r.topLeft(), r.bottomLeft());
+        p.setPen(down ? QColor(255, 250, 235) : QColor(80, 64, 40));
+        p.drawLine(r.bottomLeft(), r.bottomRight());
+        p.drawLine(r.topRight(), r.bottomRight());
+        QRect text = r.adjusted(2, 1, -2, -1);
+        if (down)
+            text.translate(1, 1);
+        p.setFont(font());
+        p.setPen(Qt::black);
+        p.drawText(text, Qt::AlignCenter | Qt::TextShowMnemonic, this->text());
+        if (hasFocus()) {
+            p.setPen(QPen(Qt::black, 1, Qt::DotLine));
+            p.drawRect(r.adjusted(3, 3, -4, -4));
+        }
+    }
+
+private:
+    QPixmap face_;
+};
+
+QLabel *whiteLabel(const QString &text, const QRect &place, QWidget *parent)
+{
+    auto *label = new QLabel(text, parent);
+    label->setFont(Fonts::sansSerif(8.25, true));
+    label->setGeometry(place);
+    label->setAttribute(Qt::WA_TranslucentBackground);
+    QPalette pal = label->palette();
+    pal.setColor(QPalette::WindowText, Qt::white);
+    label->setPalette(pal);
+    label->setWordWrap(true);
+    return label;
+}
+
+} // namespace
+
+Form3::Form3()
+{
+    setWindowTitle(QStringLiteral("A Propos de..."));
+    setWindowIcon(Pictures::pyramidIcon());
+    // Fixed dialog border, no minimise or maximise button, not in the taskbar.
+    setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                   Qt::WindowCloseButtonHint | Qt::CustomizeWindowHint);
+    setClientSizeTwips(5010, 3750);
+
+    Label1 = whiteLabel(QStringLiteral("Module de calcul et de mise à l'échelle pour la "
+                                       "conception de la pyramide Tesmor."),
+                        Twips::rect(120, 120, 4815, 615), this);
+    Label1->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+
+    Image1 = new QLabel(this);
+    Image1->setGeometry(Twips::rect(960, 720, 3090, 2295));
+    Image1->setPixmap(Pictures::aboutLandscape());
+    Image1->setScaledContents(true);
+
+    Label2 = whiteLabel(QStringLiteral("Version 2.0.0"), Twips::rect(120, 3240, 3855, 255), this);
+    Label2->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+
+    Command1 = new PictureButton(QStringLiteral("&OK"), Pictures::sandTexture(), this);
+    Command1->setFont(Fonts::sansSerif(8.25, true));
+    Command1->setGeometry(Twips::rect(3960, 3240, 975, 375));
+    connect(Command1, &QPushButton::clicked, this, [this] { Command1_Click(); });
+
+    Timer1 = new QTimer(this);
+    Timer1->setInterval(10000);
+    connect(Timer1, &QTimer::timeout, this, [this] { Timer1_Timer(); });
+    Timer1->start(); // enabled at design
+
+    centerOnScreen();
+}
+
+void Form3::Load()
+{
+    RetireMenuFermer(this);
+}
+
+void Form3::paintEvent(QPaintEvent *)
+{
+    QPainter p(this);
+    p.drawPixmap(rect(), Pictures::aboutBackground(size()));
+}
+
+void Form3::Command1_Click()
+{
+    Timer1->stop();
+    unloadSelf();
+    Form1 &main = Windows::get<Form1>();
+    main.setWindowState(main.windowState() & ~(Qt::WindowMinimized | Qt::WindowMaximized));
+    main.show();
+}
+
+void Form3::Timer1_Timer()
+{
+    // The timer fires once: the box is going away.
+    Timer1->stop();
+    unloadSelf();
+    Windows::get<Form1>().show();
+}

@@ -1,0 +1,255 @@
+#include "platform/ui/Controls.h"
+#include "platform/ui/Messages.h"
+#include "platform/ui/Printer.h"
+#include "platform/ui/RichTextBox.h"
+#include "platform/ui/WindowRegistry.h"
+#include "pyramid/ui/Form4.h"
+#include "pyramid/ui/Form5.h"
+#include "settings/ProgramFolder.h"
+
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QProcess>
+#include <QScrollBar>
+#include <QTemporaryDir>
+#include <QTest>
+
+namespace {
+
+QString run(const QString &program, const QStringList &arguments)
+{
+    QProcess process;
+    process.start(program, arguments);
+    if (!process.waitForFinished(20000) || process.exitCode() != 0)
+        return {};
+    return QString::fromUtf8(process.readAllStandardOutput());
+}
+
+// The text of each page of the PDF file.
+QStringList pdfPages(const QString &pdf)
+{
+    QStringList pages = run("pdftotext", {"-enc", "UTF-8", pdf, "-"}).split(u'\f');
+    if (!pages.isEmpty() && pages.last().trimmed().isEmpty())
+        pages.removeLast();
+    return pages;
+}
+
+// The text without any blank, so that wrapping and paragraph breaks on paper
+// compare with the box's CR LF.
+QString letters(const QString &text)
+{
+    QString out;
+    for (QChar c : text)
+        if (!c.isSpace() && c != QChar(0xAD))
+            out += c;
+    return out;
+}
+
+bool havePoppler()
+{
+    QProcess process;
+    process.setStandardErrorFile(QProcess::nullDevice());
+    process.start("pdftotext", {"-v"});
+    return process.waitForFinished(5000) && process.exitCode() == 0;
+}
+
+} // namespace
+
+class TestHelpViewers : public QObject {
+    Q_OBJECT
+    std::unique_ptr<QTemporaryDir> folder;
+    std::unique_ptr<Messages::Recorder> recorder;
+
+    void installDocuments()
+    {
+        const QDir resources(QStringLiteral(TESTS_DIR "/../resources"));
+        for (const QString &name : {QStringLiteral("Aide Lune.RTF"), QStringLiteral("Tableau.RTF")})
+            QVERIFY(QFile::copy(resources.filePath(name), folder->filePath(name)));
+    }
+
+private slots:
+    void init()
+    {
+        WindowRegistry::instance().reset();
+        folder = std::make_unique<QTemporaryDir>();
+        setProgramFolderOverride(folder->path());
+        recorder = std::make_unique<Messages::Recorder>();
+        Printer::instance().restoreDefaults();
+    }
+    void cleanup()
+    {
+        WindowRegistry::instance().reset();
+        Printer::instance().useNoPrinter();
+        recorder.reset();
+        setProgramFolderOverride(QString());
+    }
+
+    void loadShowsTheDocumentTopmostWithItsMargin()
+    {
+        installDocuments();
+        Form4 &moon = Windows::get<Form4>();
+        QVERIFY(moon.isVisible());
+        QVERIFY(moon.windowFlags() & Qt::WindowStaysOnTopHint);
+        QCOMPARE(moon.windowTitle(), QString("Aide Et Explications Des Phases De La Lune"));
+        QVERIFY(moon.RichTextBox1->Text().startsWith("Aide et explications des phases de la Lune"));
+        QCOMPARE(moon.RichTextBox1->RightMargin(), 10000.0);
+        QVERIFY(moon.missingDocumentMessage().isEmpty());
+
+        Form5 &place = Windows::get<Form5>();
+        QVERIFY(place.isVisible());
+        QVERIFY(place.windowFlags() & Qt::WindowStaysOnTopHint);
+        QCOMPARE(place.windowTitle(), QString("Comment Positionner La Zuzezizu !"));
+        QVERIFY(place.RichTextBox2->Text().size() > 1000);
+        QCOMPARE(place.RichTextBox2->RightMargin(), 9090.0);
+        // The lines wrap within the visible width: nothing hides under the
+        // scroll bar.
+        for (RichTextBox *box : {moon.RichTextBox1, place.RichTextBox2}) {
+            QVERIFY(box->lineWrapColumnOrWidth() <= box->viewport()->width());
+            QCOMPARE(box->horizontalScrollBar()->maximum(), 0);
+        }
+        QCOMPARE(place.Command2->text(), QString("&Fermer"));
+        QCOMPARE(place.Command1->text(), QString("&Imprimer"));
+    }
+
+    void missingDocumentOpensAnEmptyViewerThatSaysSo()
+    {
+        Form4 &moon = Windows::get<Form4>();
+        QVERIFY(moon.isVisible());
+        QVERIFY(moon.RichTextBox1->Text().isEmpty());
+        QVERIFY(moon.missingDocumentLabel()->isVisible());
+        const QString message = moon.missingDocumentMessage();
+        QVERIFY(message.contains("« Aide Lune.RTF » est introuvable"));
+        QVERIFY(message.contains(QDir::toNativeSeparators(folder->path())));
+        QVERIFY(recorder->messages.isEmpty());
+        // Printing the empty viewer does no harm.
+        Printer::instance().useRecording();
+        moon.Command1_Click();
+        QVERIFY(Windows::isLoaded<Form4>());
+    }
+
+    void escapeAndFermerUnload()
+    {
+        installDocuments();
+        Form5 &place = Windows::get<Form5>();
+        QTest::keyClick(place.RichTextBox2, Qt::Key_Escape);
+        QVERIFY(!Windows::isLoaded<Form5>());
+        Form4 &moon = Windows::get<Form4>();
+        QTest::keyClick(moon.Command1, Qt::Key_Escape);
+        QVERIFY(!Windows::isLoaded<Form4>());
+        Windows::get<Form4>().Command2_Click();
+        QVERIFY(!Windows::isLoaded<Form4>());
+    }
+
+    void moonHelpPrintsTwoFixedRanges()
+    {
+        if (!havePoppler())
+            QSKIP("pdftotext is not installed");
+        installDocuments();
+        Form4 &moon = Windows::get<Form4>();
+        RichTextBox &box = *moon.RichTextBox1;
+        const QString text = box.Text();
+        QVERIFY(text.size() > 2716 + 2510);
+        box.SetSelStart(40); // a selection of the user's own is ignored
+        box.SetSelLength(12);
+
+        const QString pdf = folder->filePath("lune.pdf");
+        Printer::instance().usePdfFile(pdf);
+        moon.Command1_Click();
+
+        const QStringList pages = pdfPages(pdf);
+        QCOMPARE(pages.size(), 2);
+        QCOMPARE(letters(pages[0]), letters(text.mid(0, 2719)));
+        QCOMPARE(letters(pages[1]), letters(text.mid(2716, 2510)));
+        // Afterwards: caret at the start, nothing selected, margin as shown.
+        QCOMPARE(box.SelStart(), 0);
+        QCOMPARE(box.SelLength(), 0);
+        QCOMPARE(box.RightMargin(), 10000.0);
+        QVERIFY(recorder->messages.isEmpty());
+    }
+
+    void positioningHelpPrintsTheSelectionOrTheWholeText_data()
+    {
+        QTest::addColumn<int>("start");
+        QTest::addColumn<int>("length");
+        QTest::newRow("nothing selected") << 0 << 0;
+        QTest::newRow("a passage") << 150 << 420;
+    }
+    void positioningHelpPrintsTheSelectionOrTheWholeText()
+    {
+        if (!havePoppler())
+            QSKIP("pdftotext is not installed");
+        QFETCH(int, start);
+        QFETCH(int, length);
+        installDocuments();
+        Form5 &place = Windows::get<Form5>();
+        RichTextBox &box = *place.RichTextBox2;
+        box.SetSelStart(start);
+        box.SetSelLength(length);
+        const QString expected = length ? box.SelText() : box.Text();
+
+        const QString pdf = folder->filePath("tableau.pdf");
+        Printer::instance().usePdfFile(pdf);
+        place.Command1_Click();
+
+        QCOMPARE(letters(pdfPages(pdf).join(QString())), letters(expected));
+        // The user's selection stays; the margin takes its after-print value.
+        QCOMPARE(box.SelStart(), start);
+        QCOMPARE(box.SelLength(), length);
+        QCOMPARE(box.RightMargin(), 9090.143);
+    }
+
+    void printingWithNoPrinterIsSilent()
+    {
+        installDocuments();
+        Printer::instance().useNoPrinter();
+        Form4 &moon = Windows::get<Form4>();
+        moon.Command1_Click();
+        Form5 &place = Windows::get<Form5>();
+        place.Command1_Click();
+        QVERIFY(recorder->messages.isEmpty());
+        QVERIFY(moon.isVisible() && place.isVisible());
+        QCOMPARE(moon.RichTextBox1->SelLength(), 0);
+        QCOMPARE(moon.RichTextBox1->RightMargin(), 10000.0);
+        QCOMPARE(place.RichTextBox2->RightMargin(), 9090.143);
+    }
+
+    void aFailingStepIsPassedOver()
+    {
+        if (!havePoppler())
+            QSKIP("pdftotext is not installed");
+        installDocuments();
+        Form4 &moon = Windows::get<Form4>();
+        const QString pdf = folder->filePath("lune.pdf");
+        Printer::instance().usePdfFile(pdf);
+        Printer::instance().failNextSteps(1); // the opening empty text
+        moon.Command1_Click();
+        const QStringList pages = pdfPages(pdf);
+        QCOMPARE(pages.size(), 2);
+        QCOMPARE(letters(pages[1]), letters(moon.RichTextBox1->Text().mid(2716, 2510)));
+        QVERIFY(recorder->messages.isEmpty());
+    }
+
+    void shortMoonTextPrintsItWholeOnTheSecondPage()
+    {
+        if (!havePoppler())
+            QSKIP("pdftotext is not installed");
+        // With 2716 characters or fewer the second range is empty, and an
+        // empty selection stands for the whole text.
+        QFile document(folder->filePath("Aide Lune.RTF"));
+        QVERIFY(document.open(QIODevice::WriteOnly));
+        document.write("{\\rtf1\\ansi Pleine lune\\par Nouvelle lune}");
+        document.close();
+        Form4 &moon = Windows::get<Form4>();
+        const QString pdf = folder->filePath("court.pdf");
+        Printer::instance().usePdfFile(pdf);
+        moon.Command1_Click();
+        const QStringList pages = pdfPages(pdf);
+        QCOMPARE(pages.size(), 2);
+        QCOMPARE(letters(pages[0]), QString("PleineluneNouvellelune"));
+        QCOMPARE(letters(pages[1]), letters(pages[0]));
+    }
+};
+
+QTEST_MAIN(TestHelpViewers)
+#include "tst_helpviewers.moc"
