@@ -1,0 +1,449 @@
+#include "platform/ui/Printer.h"
+
+#include "platform/ui/QtPrinterBackend.h"
+
+#include <QAbstractTextDocumentLayout>
+#include <QCoreApplication>
+#include <QFontMetricsF>
+#include <QImage>
+#include <QPaintDevice>
+#include <QTextDocument>
+#include <QWidget>
+#include <algorithm>
+
+namespace {
+
+// Window images are drawn at three times their screen resolution, so their
+// text and lines stay sharp on paper.
+constexpr double windowImageRatio = 3;
+
+// A window pixel on paper: a 96 dpi screen pixel.
+constexpr double screenPixelMm = 25.4 / 96;
+
+} // namespace
+
+Printer &Printer::instance()
+{
+    static Printer printer;
+    return printer;
+}
+
+Printer::Printer()
+{
+    restoreDefaults();
+    useSystemPrinter();
+    // The printer's device must go before the application object: a
+    // document still open when the program ends is sent, as EndDoc would.
+    qAddPostRoutine([] {
+        Printer &printer = instance();
+        if (printer.documentOpen_ && printer.backend_)
+            printer.backend_->endDocument();
+        printer.documentOpen_ = false;
+        printer.backend_.reset();
+    });
+}
+
+void Printer::restoreDefaults()
+{
+    if (documentOpen_ && backend_)
+        backend_->cancelDocument();
+    documentOpen_ = false;
+    pageHasInk_ = false;
+    failingSteps_ = 0;
+    scaleMode_ = PrinterScale::Twips;
+    x_ = y_ = PrinterScale::Axis{};
+    currentMm_ = {};
+    trackDefault_ = true;
+    if (auto *qt = dynamic_cast<QtPrinterBackend *>(backend_.get()))
+        qt->setTrackDefault(true);
+    orientation_ = PrinterScale::Portrait;
+    paperSize_ = PrinterScale::PaperA4;
+    printQuality_ = PrinterScale::HighQuality;
+    colorMode_ = PrinterScale::Colour;
+    drawWidth_ = 1;
+    drawStyle_ = PrinterScale::Solid;
+    fontName_ = QStringLiteral("Arial");
+    fontSize_ = 10;
+    fontBold_ = false;
+}
+
+// --- where the printing goes -------------------------------------------
+
+void Printer::setBackend(std::unique_ptr<PrinterBackend> backend)
+{
+    if (documentOpen_ && backend_)
+        backend_->cancelDocument();
+    documentOpen_ = false;
+    pageHasInk_ = false;
+    currentMm_ = origin();
+    backend_ = std::move(backend);
+    recording_.reset();
+}
+
+void Printer::useSystemPrinter()
+{
+    auto backend = QtPrinterBackend::systemPrinter();
+    backend->setTrackDefault(trackDefault_);
+    setBackend(std::move(backend));
+}
+
+void Printer::usePdfFile(const QString &path)
+{
+    setBackend(QtPrinterBackend::pdfFile(path));
+}
+
+PrintRecording &Printer::useRecording()
+{
+    auto recording = std::make_shared<PrintRecording>();
+    setBackend(std::make_unique<RecordingPrinterBackend>(recording));
+    recording_ = recording;
+    return *recording_;
+}
+
+void Printer::useNoPrinter()
+{
+    setBackend(nullptr);
+}
+
+// --- steps -----------------------------------------------------------------
+
+bool Printer::stepAllowed()
+{
+    if (failingSteps_ > 0) {
+        --failingSteps_;
+        return false;
+    }
+    return backend_ && backend_->available();
+}
+
+PageSetup Printer::nextPageSetup() const
+{
+    PageSetup setup;
+    setup.orientation = orientation_;
+    setup.paperSize = paperSize_;
+    setup.colorMode = colorMode_;
+    setup.dotsPerInch = PrinterScale::dotsPerInch(printQuality_);
+    return setup;
+}
+
+bool Printer::ensureDocument()
+{
+    if (documentOpen_)
+        return true;
+    const PageSetup setup = nextPageSetup();
+    if (!backend_->beginDocument(setup))
+        return false;
+    documentOpen_ = true;
+    pageHasInk_ = false;
+    pageSetup_ = setup;
+    return true;
+}
+
+bool Printer::startNewPage()
+{
+    PageSetup setup = nextPageSetup();
+    // The resolution is the document's.
+    setup.dotsPerInch = pageSetup_.dotsPerInch;
+    if (!backend_->newPage(setup))
+        return false;
+    pageSetup_ = setup;
+    pageHasInk_ = false;
+    currentMm_ = origin();
+    return true;
+}
+
+QSizeF Printer::printableSizeMm() const
+{
+    return backend_->printableSizeMm(pageSetup_);
+}
+
+bool Printer::setScaleMode(int mode)
+{
+    if (!stepAllowed() || !PrinterScale::isScaleMode(mode))
+        return false;
+    scaleMode_ = mode;
+    x_ = y_ = PrinterScale::Axis{PrinterScale::millimetresPerUnit(mode), 0};
+    return true;
+}
+
+bool Printer::setScaleLeft(float left)
+{
+    if (!stepAllowed())
+        return false;
+    x_.origin = left;
+    return true;
+}
+
+bool Printer::setScaleTop(float top)
+{
+    if (!stepAllowed())
+        return false;
+    y_.origin = top;
+    return true;
+}
+
+bool Printer::setCurrentX(float x)
+{
+    if (!stepAllowed())
+        return false;
+    currentMm_.setX(x_.toMm(x));
+    return true;
+}
+
+bool Printer::setCurrentY(float y)
+{
+    if (!stepAllowed())
+        return false;
+    currentMm_.setY(y_.toMm(y));
+    return true;
+}
+
+bool Printer::setTrackDefault(bool track)
+{
+    if (!stepAllowed())
+        return false;
+    trackDefault_ = track;
+    if (auto *qt = dynamic_cast<QtPrinterBackend *>(backend_.get()))
+        qt->setTrackDefault(track);
+    return true;
+}
+
+bool Printer::setOrientation(int orientation)
+{
+    if (!stepAllowed() || !PrinterScale::isOrientation(orientation))
+        return false;
+    orientation_ = orientation;
+    return true;
+}
+
+bool Printer::setPaperSize(int paperSize)
+{
+    if (!stepAllowed() || !PrinterScale::isPaperSize(paperSize))
+        return false;
+    paperSize_ = paperSize;
+    return true;
+}
+
+bool Printer::setPrintQuality(int quality)
+{
+    if (!stepAllowed() || !PrinterScale::isPrintQuality(quality))
+        return false;
+    printQuality_ = quality;
+    return true;
+}
+
+bool Printer::setColorMode(int mode)
+{
+    if (!stepAllowed() || !PrinterScale::isColorMode(mode))
+        return false;
+    colorMode_ = mode;
+    return true;
+}
+
+bool Printer::setDrawWidth(int dots)
+{
+    if (!stepAllowed() || dots < 1 || dots > 32767)
+        return false;
+    drawWidth_ = dots;
+    return true;
+}
+
+bool Printer::setDrawStyle(int style)
+{
+    if (!stepAllowed() || !PrinterScale::isDrawStyle(style))
+        return false;
+    drawStyle_ = style;
+    return true;
+}
+
+bool Printer::setFontName(const QString &name)
+{
+    if (!stepAllowed() || name.trimmed().isEmpty())
+        return false;
+    fontName_ = name;
+    return true;
+}
+
+bool Printer::setFontSize(double points)
+{
+    if (!stepAllowed() || !(points > 0 && points <= 2048))
+        return false;
+    fontSize_ = points;
+    return true;
+}
+
+bool Printer::setFontBold(bool bold)
+{
+    if (!stepAllowed())
+        return false;
+    fontBold_ = bold;
+    return true;
+}
+
+// --- drawing ---------------------------------------------------------------
+
+bool Printer::drawLine(QPointF fromMm, QPointF toMm, bool box)
+{
+    if (!ensureDocument())
+        return false;
+    const PrintPen pen{drawWidth_, drawStyle_};
+    if (box)
+        backend_->drawBox(QRectF(fromMm, toMm), pen);
+    else
+        backend_->drawLine(fromMm, toMm, pen);
+    pageHasInk_ = true;
+    currentMm_ = toMm;
+    return true;
+}
+
+bool Printer::Line(float x1, float y1, float x2, float y2)
+{
+    if (!stepAllowed())
+        return false;
+    const QPointF from = currentMm_ + offsetMm(x1, y1);
+    return drawLine(from, from + offsetMm(x2, y2), false);
+}
+
+bool Printer::LineFromCurrent(float x2, float y2)
+{
+    if (!stepAllowed())
+        return false;
+    return drawLine(currentMm_, currentMm_ + offsetMm(x2, y2), false);
+}
+
+bool Printer::Box(float x2, float y2)
+{
+    if (!stepAllowed())
+        return false;
+    return drawLine(currentMm_, currentMm_ + offsetMm(x2, y2), true);
+}
+
+void Printer::printLine(const QString &line, const QFont &font, double lineHeightMm)
+{
+    const double pageBottom = printableSizeMm().height();
+    const double pageTop = origin().y();
+    if (currentMm_.y() > pageTop + 1e-6 && currentMm_.y() + lineHeightMm > pageBottom + 1e-6) {
+        const double x = currentMm_.x();
+        if (startNewPage())
+            currentMm_.setX(x);
+    }
+
+    QPaintDevice *device = backend_->layoutDevice();
+    const QFontMetricsF metrics(font, device);
+    const double mmPerPixel = 25.4 / device->logicalDpiX();
+    const QStringList runs = line.split(QLatin1Char('\t'));
+    double x = currentMm_.x();
+    for (qsizetype i = 0; i < runs.size(); ++i) {
+        if (i > 0)
+            x = PrinterScale::nextTabStop(x, origin().x());
+        if (!runs[i].isEmpty()) {
+            backend_->drawText(QPointF(x, currentMm_.y()), runs[i], font);
+            pageHasInk_ = true;
+            x += metrics.horizontalAdvance(runs[i]) * mmPerPixel;
+        }
+    }
+    currentMm_ = QPointF(origin().x(), currentMm_.y() + lineHeightMm);
+}
+
+bool Printer::Print(const QString &text)
+{
+    if (!stepAllowed() || !ensureDocument())
+        return false;
+    QFont font(fontName_);
+    font.setPointSizeF(fontSize_);
+    font.setBold(fontBold_);
+    QPaintDevice *device = backend_->layoutDevice();
+    const double lineHeightMm =
+        QFontMetricsF(font, device).lineSpacing() * 25.4 / device->logicalDpiY();
+    for (const QString &line : PrinterScale::textLines(text))
+        printLine(line, font, lineHeightMm);
+    return true;
+}
+
+bool Printer::NewPage()
+{
+    if (!stepAllowed() || !ensureDocument())
+        return false;
+    return startNewPage();
+}
+
+bool Printer::EndDoc()
+{
+    if (!stepAllowed())
+        return false;
+    if (!documentOpen_)
+        return true;
+    documentOpen_ = false;
+    pageHasInk_ = false;
+    currentMm_ = origin();
+    return backend_->endDocument();
+}
+
+bool Printer::KillDoc()
+{
+    if (!stepAllowed())
+        return false;
+    if (!documentOpen_)
+        return true;
+    documentOpen_ = false;
+    pageHasInk_ = false;
+    currentMm_ = origin();
+    return backend_->cancelDocument();
+}
+
+bool Printer::PrintWindowImage(QWidget *window)
+{
+    if (!stepAllowed() || !window || window->size().isEmpty())
+        return false;
+
+    QImage image(window->size() * windowImageRatio, QImage::Format_RGB32);
+    image.setDevicePixelRatio(windowImageRatio);
+    image.fill(Qt::white);
+    window->render(&image);
+
+    const bool ownDocument = !documentOpen_;
+    if (!ensureDocument())
+        return false;
+    if (pageHasInk_ && !startNewPage())
+        return false;
+    const QSizeF printable = printableSizeMm();
+    const QSizeF size = QSizeF(window->size()) * screenPixelMm;
+    const double scale =
+        std::min({1.0, printable.width() / size.width(), printable.height() / size.height()});
+    backend_->drawImage(QRectF(QPointF(0, 0), size * scale), image);
+    pageHasInk_ = true;
+    if (!ownDocument)
+        return true;
+    documentOpen_ = false;
+    pageHasInk_ = false;
+    currentMm_ = origin();
+    return backend_->endDocument();
+}
+
+bool Printer::PrintTextDocument(const QTextDocument &document, double wrapWidthTwips)
+{
+    if (!stepAllowed() || !ensureDocument())
+        return false;
+    if (pageHasInk_ && !startNewPage())
+        return false;
+
+    std::unique_ptr<QTextDocument> copy(document.clone());
+    QPaintDevice *device = backend_->layoutDevice();
+    copy->documentLayout()->setPaintDevice(device);
+    const double pixelsPerMm = device->logicalDpiY() / 25.4;
+    const QSizeF printable = printableSizeMm();
+    double widthMm = printable.width();
+    if (wrapWidthTwips > 0)
+        widthMm = std::min(widthMm, wrapWidthTwips * 25.4 / 1440);
+    const double pageHeight = printable.height() * pixelsPerMm;
+    copy->setPageSize(QSizeF(widthMm * pixelsPerMm, pageHeight));
+
+    const int pages = copy->pageCount();
+    for (int i = 0; i < pages; ++i) {
+        if (i > 0 && !startNewPage())
+            return false;
+        backend_->drawDocumentPage(*copy, i, pageHeight);
+        pageHasInk_ = true;
+    }
+    return true;
+}

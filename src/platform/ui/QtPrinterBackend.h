@@ -1,0 +1,52 @@
+#pragma once
+
+#include "platform/ui/PrinterBackend.h"
+
+#include <QPainter>
+#include <QPrinter>
+#include <QString>
+#include <memory>
+
+// Prints through QPrinter: on the system's default printer, or into a PDF
+// file (each document replaces the file).
+class QtPrinterBackend : public PrinterBackend {
+public:
+    static std::unique_ptr<QtPrinterBackend> systemPrinter();
+    static std::unique_ptr<QtPrinterBackend> pdfFile(const QString &path);
+
+    // With tracking, each document goes to the default printer of that
+    // moment; without, to the printer that the first document found.
+    void setTrackDefault(bool track) { trackDefault_ = track; }
+
+    bool available() override;
+    bool beginDocument(const PageSetup &setup) override;
+    bool newPage(const PageSetup &setup) override;
+    bool endDocument() override;
+    bool cancelDocument() override;
+    QSizeF printableSizeMm(const PageSetup &setup) override;
+    QPaintDevice *layoutDevice() override;
+    void drawLine(QPointF fromMm, QPointF toMm, const PrintPen &pen) override;
+    void drawBox(QRectF rectMm, const PrintPen &pen) override;
+    void drawText(QPointF topLeftMm, const QString &text, const QFont &font) override;
+    void drawImage(QRectF rectMm, const QImage &image) override;
+    void drawDocumentPage(const QTextDocument &document, int pageIndex, double pageHeight) override;
+
+    // Margins of the PDF page, the unprintable border of a usual printer.
+    static constexpr double pdfMarginMm = 5;
+
+private:
+    QtPrinterBackend() = default;
+    bool ensurePrinter();
+    QPageLayout layoutFor(const PageSetup &setup) const;
+    bool applySetup(const PageSetup &setup);
+    QPen penFor(const PrintPen &pen) const;
+    double toDevice(double mm) const;
+    QPointF toDevice(QPointF mm) const { return {toDevice(mm.x()), toDevice(mm.y())}; }
+
+    bool pdf_ = false;
+    QString pdfPath_;
+    bool trackDefault_ = true;
+    QString printerName_;
+    std::unique_ptr<QPrinter> printer_;
+    QPainter painter_;
+};
