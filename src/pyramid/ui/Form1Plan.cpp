@@ -25,17 +25,7 @@ void Form1::Timer1_Timer()
                           ProgramValues::HauteurChambreReine, Combo1->currentText());
     // The first reference loads the plan, hidden.
     Form2 &plan = Windows::get<Form2>();
-    plan.Label6->setText(t.Label6);
-    plan.Label5->setText(t.Label5);
-    plan.Label3->setText(t.Label3);
-    plan.Label4->setText(t.Label4);
-    plan.Label7->setText(t.Label7);
-    plan.Label8->setText(t.Label8);
-    plan.Label14->setText(t.Label14);
-    plan.Label2->setText(t.Label2);
-    plan.Label10->setText(t.Label10);
-    plan.Label12->setText(t.Label12);
-    plan.Label11->setText(t.Label11);
+    plan.writeTexts(t);
     // The chamber positions need results: usable while the calculation
     // button is disabled.
     Command8->setEnabled(!Command1->isEnabled());

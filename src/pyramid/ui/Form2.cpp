@@ -115,23 +115,26 @@ const LabelDesign kLabel1{
 const LabelDesign kLabel5{5400, 9240, 2175, 255, true, "", "Ceci est la base du Triangle"};
 const LabelDesign kLabel10{2280, 9600, 8175, 495, true, "", nullptr};
 
-void setWhiteBackground(QWidget *w)
+// A frame with its caption on its top border, in its colours.
+void styleFrame(QGroupBox *frame, const QString &back, const QString &text)
 {
-    QPalette p = w->palette();
-    p.setColor(QPalette::Window, Qt::white);
-    p.setColor(QPalette::Button, Qt::white);
-    w->setPalette(p);
-    w->setAutoFillBackground(true);
+    frame->setStyleSheet(
+        QStringLiteral("QGroupBox { background: %1; color: %2; border: 1px solid #a0a0a0;"
+                       " margin-top: 6px; }"
+                       "QGroupBox::title { subcontrol-origin: margin; left: 6px;"
+                       " padding: 0px 2px; background: %1; }")
+            .arg(back, text));
 }
 
-void setColours(QWidget *w, const QColor &back, const QColor &text)
-{
-    QPalette p = w->palette();
-    p.setColor(QPalette::Window, back);
-    p.setColor(QPalette::WindowText, text);
-    w->setPalette(p);
-    w->setAutoFillBackground(true);
-}
+// White text on black, with a white round indicator that a black dot fills
+// when selected.
+const QString kOptionStyle = QStringLiteral(
+    "QRadioButton { background: black; color: white; }"
+    "QRadioButton::indicator { width: 11px; height: 11px; border: 1px solid #808080;"
+    " border-radius: 6px; background: white; }"
+    "QRadioButton::indicator:checked { background: qradialgradient(cx: 0.5, cy: 0.5,"
+    " radius: 0.5, fx: 0.5, fy: 0.5, stop: 0 black, stop: 0.45 black, stop: 0.55 white,"
+    " stop: 1 white); }");
 
 // A transparent, top-aligned label that wraps its text at its width.
 template <class L> L *makeLabel(const QString &text, const QRect &place, QWidget *parent)
@@ -198,7 +201,7 @@ void Form2::buildLayout()
         auto *f = new QGroupBox(d.caption, this);
         f->setFont(Fonts::sansSerif(8.25, true));
         f->setGeometry(Twips::rect(d.left, d.top, d.width, d.height));
-        setWhiteBackground(f);
+        styleFrame(f, QStringLiteral("white"), QStringLiteral("black"));
         label = makeLabel<QLabel>(
             QString(), Twips::rect(d.labelLeft, d.labelTop, d.labelWidth, d.labelHeight), f);
         return f;
@@ -218,6 +221,12 @@ void Form2::buildLayout()
     Label5 = drawingLabel<QLabel>(kLabel5, this);
     Label10 = drawingLabel<QLabel>(kLabel10, this);
     Label10->setFont(Fonts::sansSerif(9.75, true));
+    for (auto [label, design] :
+         {std::pair{Label8, kLabel8}, std::pair{Label14, kLabel14}, std::pair{Label4, kLabel4},
+          std::pair{Label9, kLabel9}, std::pair{Label1, kLabel1}, std::pair{Label5, kLabel5}}) {
+        label->setWordWrap(false);
+        oneLineLabels_.push_back({label, label->geometry(), design.centred});
+    }
 
     auto button = [](const QString &caption, const QRect &place, QWidget *parent) {
         auto *b = new GraphicButton(caption, parent);
@@ -236,14 +245,14 @@ void Form2::buildLayout()
     Frame5 = new LinedFrame(QStringLiteral("Choisissez d'Abord l'Orientation d'Impression"), this);
     Frame5->setFont(Fonts::sansSerif(9.75, true));
     Frame5->setGeometry(Twips::rect(3480, 4800, 5775, 1695));
-    setColours(Frame5, Qt::black, Qt::white);
+    styleFrame(Frame5, QStringLiteral("black"), QStringLiteral("white"));
     Option1[0] = new QRadioButton(QStringLiteral("Imprimer au Format Portrait "), Frame5);
     Option1[0]->setGeometry(Twips::rect(240, 360, 4935, 375));
     Option1[1] = new QRadioButton(QStringLiteral("Imprimer au Format Paysage"), Frame5);
     Option1[1]->setGeometry(Twips::rect(240, 720, 4935, 375));
     for (QRadioButton *o : Option1) {
         o->setFont(Fonts::sansSerif(8.25, true));
-        setColours(o, Qt::black, Qt::white);
+        o->setStyleSheet(kOptionStyle);
     }
     Option1[0]->setChecked(true);
     Line[25] = std::make_unique<LineControl>(Frame5, 0.f, 1200.f, 5760.f, 1200.f);
@@ -267,6 +276,35 @@ void Form2::buildLayout()
     }
 
     centerOnScreen();
+}
+
+void Form2::writeTexts(const AssemblyPlanTexts &t)
+{
+    Label6->setText(t.Label6);
+    Label5->setText(t.Label5);
+    Label3->setText(t.Label3);
+    Label4->setText(t.Label4);
+    Label7->setText(t.Label7);
+    Label8->setText(t.Label8);
+    Label14->setText(t.Label14);
+    Label2->setText(t.Label2);
+    Label10->setText(t.Label10);
+    Label12->setText(t.Label12);
+    Label11->setText(t.Label11);
+    fitOneLineLabels();
+}
+
+void Form2::fitOneLineLabels()
+{
+    // The substituted font is a little wider than the design font.
+    for (const OneLineLabel &one : oneLineLabels_) {
+        const int width = std::max(one.design.width(), one.label->sizeHint().width());
+        QRect place = one.design;
+        place.setWidth(width);
+        if (one.centred)
+            place.moveLeft(one.design.left() - (width - one.design.width()) / 2);
+        one.label->setGeometry(place);
+    }
 }
 
 void Form2::Command1_Click()

@@ -2,6 +2,7 @@
 
 #include "platform/ui/LineControl.h"
 #include "platform/ui/ProgramWindow.h"
+#include "pyramid/AssemblyPlanTexts.h"
 
 #include <QGroupBox>
 #include <QLabel>
@@ -50,6 +51,10 @@ public:
     // frame, drawn by that frame. Index = number.
     std::array<std::unique_ptr<LineControl>, 29> Line;
 
+    // Writes the plan's eleven texts, in the order the main window's timer
+    // gives them.
+    void writeTexts(const AssemblyPlanTexts &texts);
+
     void Command1_Click();
     void Command2_Click();
     void Command3_Click();
@@ -64,4 +69,14 @@ protected:
 private:
     void buildLayout();
     void closeOrientationFrame();
+    // One-line labels of the drawing grow past their design width when their
+    // text needs it, from their left edge or about their centre.
+    void fitOneLineLabels();
+
+    struct OneLineLabel {
+        QLabel *label;
+        QRect design;
+        bool centred;
+    };
+    std::vector<OneLineLabel> oneLineLabels_;
 };
