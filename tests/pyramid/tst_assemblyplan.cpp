@@ -318,12 +318,66 @@ private slots:
         QCOMPARE(Windows::get<Form2>().Label6->text(), measures);
     }
 
+    // An access key presses its button (shown a moment as pressed).
+    void accessKeys()
+    {
+        Form2 &plan = shownPlan();
+        // No tick may load the plan again while the test waits.
+        Windows::get<Form1>().Timer1->stop();
+        plan.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&plan));
+        QTest::keyClick(plan.windowHandle(), Qt::Key_I, Qt::AltModifier);
+        QTRY_VERIFY(plan.Frame5->isVisible());
+        QTest::keyClick(plan.windowHandle(), Qt::Key_A, Qt::AltModifier);
+        QTRY_VERIFY(plan.Frame5->isHidden());
+        plan.Command1_Click();
+        // "&OK" is disabled while the frame is open: Alt+O is "&Ok".
+        QTest::keyClick(plan.windowHandle(), Qt::Key_O, Qt::AltModifier);
+        QTRY_VERIFY(!Windows::isLoaded<Form2>());
+        QCOMPARE(Printer::instance().recording()->images().size(), 1);
+    }
+
     void enterDoesNothingWhileTheFrameIsOpen()
     {
         Form2 &plan = shownPlan();
         plan.Command1_Click();
         QTest::keyClick(&plan, Qt::Key_Return);
         QVERIFY(Windows::isLoaded<Form2>());
+    }
+
+    // A plan loaded outside a tick shows its design texts.
+    void designTexts()
+    {
+        Form2 &plan = Windows::get<Form2>();
+        QCOMPARE(plan.Label3->text(), QString("HFT"));
+        QCOMPARE(plan.Label4->text(), QString("MT"));
+        QCOMPARE(plan.Label14->text(), QString("AT"));
+        QVERIFY(plan.Label8->text().isEmpty() && plan.Label5->text().isEmpty() &&
+                plan.Label6->text().isEmpty() && plan.Label10->text().isEmpty());
+        QVERIFY(plan.Frame5->isHidden() && plan.Option1[0]->isChecked());
+        QVERIFY(plan.Command2->isDefault());
+        QCOMPARE(plan.size(), QSize(794, 675));
+    }
+
+    // A one-line label whose text is wider than its design width grows, from
+    // its left edge or about its centre, and shows all of it.
+    void oneLineLabelsShowTheirWholeText()
+    {
+        Form2 &plan = Windows::get<Form2>();
+        const QRect edge = plan.Label14->geometry();
+        const QRect base = plan.Label5->geometry();
+        AssemblyPlanTexts t;
+        t.Label14 = "AT= 1234,5678901234 Cms";
+        t.Label5 = "BT= 12345678,90 Cms, et encore un peu";
+        plan.writeTexts(t);
+        QCOMPARE(plan.Label14->x(), edge.x());
+        QVERIFY(plan.Label14->width() >= plan.Label14->sizeHint().width());
+        QVERIFY(plan.Label14->width() > edge.width());
+        QVERIFY(qAbs(plan.Label5->geometry().center().x() - base.center().x()) <= 1);
+        QVERIFY(plan.Label5->width() >= plan.Label5->sizeHint().width());
+        t.Label14 = "AT";
+        plan.writeTexts(t);
+        QCOMPARE(plan.Label14->geometry(), edge);
     }
 
     void tooltipsComeWithThePointer_data()
