@@ -177,6 +177,7 @@ void Form1::buildLayout()
     Command4 =
         button(QStringLiteral("Affiché le Plan de Montage"), 2160, 4920, 1695, 495, 8.25, true);
     Command4->setEnabled(false);
+    connect(Command4, &QPushButton::clicked, this, [this] { Command4_Click(); });
     Command2 = button(QStringLiteral("Reset"), 4200, 4920, 1695, 495, 12, true);
     Command2->setEnabled(false);
     Command3 = button(QStringLiteral("Quitter"), 6240, 4920, 1695, 495, 12, true);
@@ -449,8 +450,6 @@ void Form1::Command1_Click()
               : QStringLiteral("Résultats des calculs méthode de calcul employée: (Méthode la "
                                "Plus Courante)"));
 }
-
-void Form1::Timer1_Timer() {}
 
 void Form1::Timer2_Timer() {}
 

@@ -56,6 +56,10 @@ public:
     void setHeader(const QString &text);
 
     void Timer1_Timer();
+    // Shows the assembly plan.
+    void Command4_Click();
+    // Puts the explanation diagram back in its rest layout.
+    void restoreDiagramRestLayout();
     void Timer2_Timer();
 
 protected:

@@ -1,0 +1,44 @@
+// The main window's side of the assembly plan: the timer that writes the
+// plan's texts and the plan button.
+#include "platform/ui/Controls.h"
+#include "platform/ui/WindowRegistry.h"
+#include "pyramid/AssemblyPlanTexts.h"
+#include "pyramid/ui/Form1.h"
+#include "pyramid/ui/Form2.h"
+#include "settings/ProgramValues.h"
+#include "settings/ui/WindowUtilities.h"
+
+namespace {
+
+const QString kPrompt =
+    QStringLiteral("Cliquer sur les étiquettes de gauche pour plus de renseignements");
+
+} // namespace
+
+void Form1::Timer1_Timer()
+{
+    // A tick that falls while the program ends must not load the plan again.
+    if (WindowRegistry::instance().isEnding())
+        return;
+    const AssemblyPlanTexts t =
+        assemblyPlanTexts(Resultats, ProgramValues::BaseTriangle,
+                          ProgramValues::HauteurChambreReine, Combo1->currentText());
+    // The first reference loads the plan, hidden.
+    Form2 &plan = Windows::get<Form2>();
+    plan.writeTexts(t);
+    // The chamber positions need results: usable while the calculation
+    // button is disabled.
+    Command8->setEnabled(!Command1->isEnabled());
+}
+
+void Form1::Command4_Click()
+{
+    hideMenu();
+    Form2 &plan = Windows::get<Form2>();
+    plan.show();
+    MettreAuPremierPlan(&plan);
+    plan.raise();
+    plan.activateWindow();
+    restoreDiagramRestLayout();
+    Label7->setText(kPrompt);
+}
