@@ -220,6 +220,7 @@ void Form1::buildLayout()
     for (QRadioButton *o : {Option1, Option2}) {
         setBackground(o, QColor(250, 212, 173));
         setTextColour(o, Qt::black);
+        o->setFont(Fonts::sansSerif(8.25, false)); // only the caption is bold
     }
     Option1->setChecked(true);
     Command10 = new GraphicButton(QStringLiteral("Annuler"), Frame1);
