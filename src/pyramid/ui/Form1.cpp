@@ -446,7 +446,6 @@ void Form1::Command1_Click()
 
 void Form1::Timer1_Timer() {}
 
-
 bool Form1::eventFilter(QObject *watched, QEvent *event)
 {
     const bool inCombo = Combo1 && (watched == Combo1 || watched == Combo1->lineEdit());
