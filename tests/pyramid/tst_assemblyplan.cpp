@@ -127,8 +127,8 @@ private slots:
         QVERIFY(f.Command8->isEnabled());
     }
 
-    // What "Reset" leaves: the stored results, the calculation button enabled
-    // and the module kind back in the list.
+    // "Reset" keeps the stored results, enables the calculation button and
+    // puts the module kind back in the list.
     void titleLineFollowsTheKindAfterReset()
     {
         Form1 &f = calculate("235,62", kBaseKind);
@@ -138,8 +138,7 @@ private slots:
         QVERIFY(plan.Label7->text().contains(" Cms * 30,16 Cms Pour Une Hauteur de: "));
         const QString measures = plan.Label6->text();
 
-        f.Command1->setEnabled(true);
-        f.Combo1->setEditText(kModuleKind);
+        f.Command2_Click();
         f.Timer1_Timer();
         QCOMPARE(plan.Label10->text(), "Ses Mesures Sont " + kModuleKind);
         QCOMPARE(plan.Label6->text(), measures);

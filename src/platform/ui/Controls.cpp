@@ -7,6 +7,8 @@
 void ClickLabel::mouseReleaseEvent(QMouseEvent *event)
 {
     QLabel::mouseReleaseEvent(event);
+    // The click is the label's own: it does not reach the window beneath.
+    event->accept();
     if (event->button() == Qt::LeftButton && isEnabled() &&
         rect().contains(event->position().toPoint()))
         emit clicked();

@@ -8,6 +8,7 @@
 #include "platform/ui/Messages.h"
 #include "platform/ui/WindowRegistry.h"
 #include "pyramid/MeasureValidation.h"
+#include "pyramid/MethodChoice.h"
 #include "pyramid/ui/Pictures.h"
 #include "settings/Options.h"
 #include "settings/ProgramValues.h"
@@ -28,8 +29,7 @@ const QColor kGreen(0, 192, 0);
 const QColor kTeal(0, 128, 128);
 const QColor kEntryBack(192, 192, 255);
 
-const QString kPrompt =
-    QStringLiteral("Cliquer sur les étiquettes de gauche pour plus de renseignements");
+const QString kPrompt = ExplanationDiagram::kPrompt;
 
 // The colour that the kind list's text takes for each kind: that of the
 // result label standing for it.
@@ -221,6 +221,7 @@ void Form1::buildLayout()
     for (QRadioButton *o : {Option1, Option2}) {
         setBackground(o, QColor(250, 212, 173));
         setTextColour(o, Qt::black);
+        o->setFont(Fonts::sansSerif(8.25, false)); // only the caption is bold
     }
     Option1->setChecked(true);
     Command10 = new GraphicButton(QStringLiteral("Annuler"), Frame1);
@@ -270,6 +271,7 @@ void Form1::buildLayout()
     Timer2 = new QTimer(this);
     Timer2->setInterval(100);
     connect(Timer2, &QTimer::timeout, this, [this] { Timer2_Timer(); });
+    connectDiagram();
 
     for (QWidget *w : std::initializer_list<QWidget *>{Label1, Label7, Label8, Label9})
         w->installEventFilter(this);
@@ -359,15 +361,7 @@ void Form1::setHeader(const QString &text)
 
 void Form1::applyMethodHeader()
 {
-    const auto isOne = [](const QString &key) {
-        return NumberText::read(LireOption(Options::kSection, key)) == 1.0;
-    };
-    QString header = Label1->text();
-    if (isOne(Options::kMethodeWarin))
-        header = QStringLiteral("Résultats des calculs Avec Méthode Warin:");
-    if (isOne(Options::kMethodeCourante))
-        header = QStringLiteral("Résultats des calculs Avec Méthode la Plus Courante:");
-    setHeader(header);
+    setHeader(methodHeader(storedMethodKeys()).value_or(Label1->text()));
 }
 
 void Form1::Combo1_Click()
@@ -450,8 +444,6 @@ void Form1::Command1_Click()
               : QStringLiteral("Résultats des calculs méthode de calcul employée: (Méthode la "
                                "Plus Courante)"));
 }
-
-void Form1::Timer2_Timer() {}
 
 bool Form1::eventFilter(QObject *watched, QEvent *event)
 {

@@ -2,6 +2,7 @@
 
 #include "platform/ui/LineControl.h"
 #include "platform/ui/ProgramWindow.h"
+#include "pyramid/ExplanationAnimation.h"
 #include "pyramid/ScaleCalculation.h"
 
 #include <QComboBox>
@@ -58,9 +59,27 @@ public:
     void Timer1_Timer();
     // Shows the assembly plan.
     void Command4_Click();
-    // Puts the explanation diagram back in its rest layout.
-    void restoreDiagramRestLayout();
     void Timer2_Timer();
+
+    // Explanation diagram: clicks on the seven result labels and the
+    // animation that Timer2 drives (its clock can be replaced in tests).
+    void Label2_Click();
+    void Label3_Click();
+    void Label4_Click();
+    void Label5_Click();
+    void Label6_Click();
+    void Label10_Click();
+    void Label11_Click();
+    ExplanationAnimation Animation;
+    // The diagram at rest: triangle and axis shown in window text, chamber
+    // hidden, rest coordinates; ends any running explanation's animation.
+    void restoreDiagram();
+
+    // Method frame and reset.
+    void Command12_Click();
+    void Command10_Click();
+    void Command11_Click();
+    void Command2_Click();
 
 protected:
     void Load() override;
@@ -72,4 +91,13 @@ protected:
 private:
     void buildLayout();
     void refuseMeasure(const QString &message);
+
+    void connectDiagram();
+    void explain(ExplanationDiagram::Explanation e);
+    ExplanationDiagram::QuotedValues quotedValues() const;
+    ExplanationDiagram::Lines diagramLines() const;
+    void setDiagramLines(const ExplanationDiagram::Lines &lines);
+    void cancelDiagramPause();
+    // Ends the animation's pause on time, as the tick that fell due in it.
+    QTimer *diagramPause_{};
 };

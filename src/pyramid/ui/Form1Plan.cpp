@@ -3,17 +3,11 @@
 #include "platform/ui/Controls.h"
 #include "platform/ui/WindowRegistry.h"
 #include "pyramid/AssemblyPlanTexts.h"
+#include "pyramid/ExplanationDiagram.h"
 #include "pyramid/ui/Form1.h"
 #include "pyramid/ui/Form2.h"
 #include "settings/ProgramValues.h"
 #include "settings/ui/WindowUtilities.h"
-
-namespace {
-
-const QString kPrompt =
-    QStringLiteral("Cliquer sur les étiquettes de gauche pour plus de renseignements");
-
-} // namespace
 
 void Form1::Timer1_Timer()
 {
@@ -39,6 +33,6 @@ void Form1::Command4_Click()
     MettreAuPremierPlan(&plan);
     plan.raise();
     plan.activateWindow();
-    restoreDiagramRestLayout();
-    Label7->setText(kPrompt);
+    restoreDiagram();
+    Label7->setText(ExplanationDiagram::kPrompt);
 }

@@ -1,0 +1,48 @@
+#pragma once
+
+#include "pyramid/ExplanationDiagram.h"
+
+#include <QtGlobal>
+#include <functional>
+#include <optional>
+
+// Drives the diagram's animation from the ticks of the window's timer. When
+// a run ends, the element stays whole on screen for a pause before it
+// shrinks and grows again; the pause holds this animation only, so the rest
+// of the program keeps running meanwhile.
+class ExplanationAnimation {
+public:
+    // Milliseconds on a monotonic clock.
+    using Clock = std::function<qint64()>;
+
+    static constexpr qint64 kPauseMs = 500;
+
+    enum class Tick {
+        Idle,     // the label holds no explanation: nothing moves
+        Moved,    // the element grew by one step
+        RunEnded, // the element is whole: it stays so while the pause runs
+        Held,     // within the pause: nothing moves
+    };
+
+    explicit ExplanationAnimation(Clock clock = {});
+    void setClock(Clock clock);
+
+    // One tick: the explanation that the label holds (rebuilt from the
+    // values) grows by one step. At the end of a run the lines keep the
+    // element as it stood and the pause begins; the first tick after the
+    // pause shrinks the element to its start and takes the next step.
+    Tick tick(const QString &labelText, const ExplanationDiagram::QuotedValues &values,
+              ExplanationDiagram::Lines &lines);
+
+    // Whether a pause has been started and not yet taken up by a tick.
+    bool pausePending() const { return pausedOn_.has_value(); }
+    // Milliseconds left in the pause (0 when it is over or none runs).
+    qint64 pauseLeft() const;
+    // Forgets the pause: a click or a reset has rewritten the diagram.
+    void cancelPause() { pausedOn_.reset(); }
+
+private:
+    Clock clock_;
+    std::optional<ExplanationDiagram::Explanation> pausedOn_;
+    qint64 pauseStart_ = 0;
+};
