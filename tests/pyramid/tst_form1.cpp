@@ -76,6 +76,16 @@ private slots:
         QCOMPARE(f.Label4->text(), QString("Hauteur d'une Face du Triangle: 1,62 Cms"));
     }
 
+    void neitherFlagCalculatesAndNamesWarin()
+    {
+        EcrireOption(Options::kSection, Options::kMethodeWarin, "0");
+        EcrireOption(Options::kSection, Options::kMethodeCourante, "0");
+        Form1 &f = calculate("1", "Calculer à Partir du Module d'un Triangle");
+        QCOMPARE(f.Label4->text(), QString("Hauteur d'une Face du Triangle: 1,63 Cms"));
+        QCOMPARE(f.Label1->text(),
+                 QString("Résultats des calculs méthode de calcul employée: (Méthode Warin)"));
+    }
+
     void secondCopyEndsWithoutAWindow()
     {
         QLockFile other(folder->filePath("copy.lock"));

@@ -400,7 +400,10 @@ void Form1::Command1_Click()
         return;
     }
 
-    Resultats = calculateScale(t, *kind, methodFromOptions());
+    // The header names the method the calculation used, also when neither
+    // flag reads as 1 and the calculation falls back on the Warin method.
+    const CalculationMethod method = methodFromOptions();
+    Resultats = calculateScale(t, *kind, method);
     ProgramValues::BaseTriangle = Resultats.BaseTriangle;
     ProgramValues::HauteurChambreRoi = Resultats.HauteurChambreRoi;
     ProgramValues::HauteurChambreReine = Resultats.HauteurChambreReine;
@@ -437,8 +440,7 @@ void Form1::Command1_Click()
     for (ClickLabel *l : {Label2, Label3, Label4, Label5, Label6, Label10, Label11})
         l->setEnabled(true);
     Label7->setText(kPrompt);
-    const bool warin =
-        NumberText::read(LireOption(Options::kSection, Options::kMethodeWarin)) == 1.0;
+    const bool warin = method == CalculationMethod::Warin;
     setHeader(
         warin ? QStringLiteral("Résultats des calculs méthode de calcul employée: (Méthode Warin)")
               : QStringLiteral("Résultats des calculs méthode de calcul employée: (Méthode la "
