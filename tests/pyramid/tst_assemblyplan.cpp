@@ -14,6 +14,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include "helpers/ProgramSandbox.h"
+
 namespace {
 
 const QString kModuleKind = "Calculer à Partir du Module d'un Triangle";
@@ -51,8 +53,7 @@ bool blank(const QImage &image, const QRect &area)
 
 class TestAssemblyPlan : public QObject {
     Q_OBJECT
-    std::unique_ptr<QTemporaryDir> folder;
-    std::unique_ptr<Messages::Recorder> recorder;
+    std::unique_ptr<ProgramSandbox> sandbox;
 
     Form1 &calculate(const QString &measure, const QString &kindText)
     {
@@ -74,24 +75,13 @@ class TestAssemblyPlan : public QObject {
 private slots:
     void init()
     {
-        WindowRegistry::instance().reset();
-        WindowRegistry::instance().setEndAction([] {});
-        folder = std::make_unique<QTemporaryDir>();
-        setProgramFolderOverride(folder->path());
-        SingleInstance::setLockName(folder->filePath("copy.lock"));
-        SingleInstance::reset();
-        recorder = std::make_unique<Messages::Recorder>();
-        ProgramValues::BaseTriangle.clear();
-        ProgramValues::HauteurChambreRoi.clear();
-        ProgramValues::HauteurChambreReine.clear();
+        sandbox = std::make_unique<ProgramSandbox>();
         Printer::instance().restoreDefaults();
         Printer::instance().useRecording();
     }
     void cleanup()
     {
-        WindowRegistry::instance().reset();
-        recorder.reset();
-        SingleInstance::reset();
+        sandbox.reset();
         Printer::instance().failNextSteps(0);
         Printer::instance().useNoPrinter();
     }
@@ -199,7 +189,7 @@ private slots:
     void landscapePrintIsOnePageAndClosesThePlan()
     {
         Form2 &plan = shownPlan();
-        const QString pdf = folder->filePath("plan.pdf");
+        const QString pdf = sandbox->folder.filePath("plan.pdf");
         Printer::instance().usePdfFile(pdf);
         const QRect okButton = plan.Command2->geometry();
         const QRect baseEdge(152, 631, 540, 2); // the front base edge, 3 pixels wide
@@ -207,7 +197,7 @@ private slots:
         plan.Option1[1]->click();
         plan.Command3->click();
 
-        QVERIFY(recorder->messages.isEmpty());
+        QVERIFY(sandbox->recorder.messages.isEmpty());
         QVERIFY(!Windows::isLoaded<Form2>());
         QCOMPARE(pdfInfo(pdf, "Pages:"), QString("1"));
         const QStringList size = pdfInfo(pdf, "Page size:").split(' ');
@@ -216,7 +206,7 @@ private slots:
 
         // At 96 dpi a page pixel is a window pixel; the image starts at the
         // printable area's corner, 5 mm in.
-        const QString base = folder->filePath("page");
+        const QString base = sandbox->folder.filePath("page");
         run("pdftoppm", {"-r", "96", "-png", "-singlefile", pdf, base});
         const QImage page(base + ".png");
         QVERIFY(!page.isNull());
@@ -263,12 +253,12 @@ private slots:
         plan.Command1_Click();
         Printer::instance().failNextSteps(failingSteps);
         bool buttonsHidden = true;
-        recorder->onMessage = [&](const Messages::Message &) {
+        sandbox->recorder.onMessage = [&](const Messages::Message &) {
             buttonsHidden = buttonsHidden && plan.Command1->isHidden() && plan.Command2->isHidden();
         };
         plan.Command3_Click();
-        QCOMPARE(recorder->messages.size(), failingSteps);
-        for (const Messages::Message &m : recorder->messages) {
+        QCOMPARE(sandbox->recorder.messages.size(), failingSteps);
+        for (const Messages::Message &m : sandbox->recorder.messages) {
             QCOMPARE(m.text, QString("Impossible d'imprimer la feuille."));
             QCOMPARE(m.title, QString("Zuzezizu De Tesmor"));
             QCOMPARE(m.icon, Messages::Icon::None);
@@ -285,7 +275,7 @@ private slots:
         Printer::instance().useNoPrinter();
         plan.Command1_Click();
         plan.Command3_Click();
-        QCOMPARE(recorder->messages.size(), 2);
+        QCOMPARE(sandbox->recorder.messages.size(), 2);
         QVERIFY(!Windows::isLoaded<Form2>());
     }
 

@@ -13,10 +13,11 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include "helpers/ProgramSandbox.h"
+
 class TestForm1 : public QObject {
     Q_OBJECT
-    std::unique_ptr<QTemporaryDir> folder;
-    std::unique_ptr<Messages::Recorder> recorder;
+    std::unique_ptr<ProgramSandbox> sandbox;
 
     Form1 &start()
     {
@@ -33,22 +34,8 @@ class TestForm1 : public QObject {
     }
 
 private slots:
-    void init()
-    {
-        WindowRegistry::instance().reset();
-        WindowRegistry::instance().setEndAction([] {});
-        folder = std::make_unique<QTemporaryDir>();
-        setProgramFolderOverride(folder->path());
-        SingleInstance::setLockName(folder->filePath("copy.lock"));
-        SingleInstance::reset();
-        recorder = std::make_unique<Messages::Recorder>();
-    }
-    void cleanup()
-    {
-        WindowRegistry::instance().reset();
-        recorder.reset();
-        SingleInstance::reset();
-    }
+    void init() { sandbox = std::make_unique<ProgramSandbox>(); }
+    void cleanup() { sandbox.reset(); }
 
     void firstStartWritesTheMethodKeys()
     {
@@ -88,7 +75,7 @@ private slots:
 
     void secondCopyEndsWithoutAWindow()
     {
-        QLockFile other(folder->filePath("copy.lock"));
+        QLockFile other(sandbox->folder.filePath("copy.lock"));
         QVERIFY(other.tryLock(0));
         SingleInstance::reset();
         Windows::get<Form1>();
@@ -114,10 +101,10 @@ private slots:
         Form1 &f = start();
         f.Text1->setText(measure);
         f.Command1_Click();
-        QCOMPARE(recorder->messages.size(), 1);
-        QCOMPARE(recorder->messages[0].text, message);
-        QCOMPARE(recorder->messages[0].title, QString("Zuzezizu de Tesmor"));
-        QCOMPARE(recorder->messages[0].icon, Messages::Icon::Critical);
+        QCOMPARE(sandbox->recorder.messages.size(), 1);
+        QCOMPARE(sandbox->recorder.messages[0].text, message);
+        QCOMPARE(sandbox->recorder.messages[0].title, QString("Zuzezizu de Tesmor"));
+        QCOMPARE(sandbox->recorder.messages[0].icon, Messages::Icon::Critical);
         QCOMPARE(f.Text1->selectedText(), f.Text1->text());
         QVERIFY(f.Command1->isEnabled() && !f.Label2->isEnabled());
     }
@@ -125,8 +112,8 @@ private slots:
     void unknownKindIsRefused()
     {
         Form1 &f = calculate("1", "Calculer");
-        QCOMPARE(recorder->messages.size(), 1);
-        QCOMPARE(recorder->messages[0].text, kUnknownKindMessage);
+        QCOMPARE(sandbox->recorder.messages.size(), 1);
+        QCOMPARE(sandbox->recorder.messages[0].text, kUnknownKindMessage);
         QVERIFY(f.Command1->isEnabled() && !f.Label2->isEnabled());
         QVERIFY(f.Label7->text().isEmpty());
     }
@@ -163,7 +150,7 @@ private slots:
         QFETCH(QString, kind);
         QFETCH(QStringList, captions);
         Form1 &f = calculate(measure, kind);
-        QVERIFY(recorder->messages.isEmpty());
+        QVERIFY(sandbox->recorder.messages.isEmpty());
         const QStringList shown{f.Label2->text(), f.Label3->text(), f.Label4->text(),
                                 f.Label5->text(), f.Label6->text(), f.Label11->text(),
                                 f.Label10->text()};
@@ -180,8 +167,8 @@ private slots:
     void limitKeepsTheInputOpen()
     {
         Form1 &f = calculate("900", "Calculer à Partir de la Base d'un Triangle");
-        QCOMPARE(recorder->messages.size(), 1);
-        QCOMPARE(recorder->messages[0].icon, Messages::Icon::Exclamation);
+        QCOMPARE(sandbox->recorder.messages.size(), 1);
+        QCOMPARE(sandbox->recorder.messages[0].icon, Messages::Icon::Exclamation);
         QCOMPARE(f.Text1->text(), QString("1"));
         QCOMPARE(f.Text1->selectedText(), QString("1"));
         QVERIFY(f.Command1->isEnabled());
@@ -210,7 +197,7 @@ private slots:
         const QString before = f.Combo1->currentText();
         QTest::keyClick(f.Combo1->lineEdit(), Qt::Key_A);
         QCOMPARE(f.Combo1->currentText(), before);
-        QCOMPARE(recorder->beeps, 1);
+        QCOMPARE(sandbox->recorder.beeps, 1);
     }
 
     void quitEndsTheProgram()

@@ -13,6 +13,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include "helpers/ProgramSandbox.h"
+
 namespace {
 
 const QString kModuleKind = QStringLiteral("Calculer à Partir du Module d'un Triangle");
@@ -35,8 +37,7 @@ public:
 // The main window's explanation diagram, method frame and reset.
 class TestForm1Diagram : public QObject {
     Q_OBJECT
-    std::unique_ptr<QTemporaryDir> folder;
-    std::unique_ptr<Messages::Recorder> recorder;
+    std::unique_ptr<ProgramSandbox> sandbox;
     qint64 now = 0;
 
     // The main window with the results of a module of 1 on show; the
@@ -74,21 +75,10 @@ class TestForm1Diagram : public QObject {
 private slots:
     void init()
     {
-        WindowRegistry::instance().reset();
-        WindowRegistry::instance().setEndAction([] {});
-        folder = std::make_unique<QTemporaryDir>();
-        setProgramFolderOverride(folder->path());
-        SingleInstance::setLockName(folder->filePath("copy.lock"));
-        SingleInstance::reset();
-        recorder = std::make_unique<Messages::Recorder>();
+        sandbox = std::make_unique<ProgramSandbox>();
         now = 1000;
     }
-    void cleanup()
-    {
-        WindowRegistry::instance().reset();
-        recorder.reset();
-        SingleInstance::reset();
-    }
+    void cleanup() { sandbox.reset(); }
 
     void clickingAResultLabelExplainsIt()
     {

@@ -8,10 +8,11 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include "helpers/ProgramSandbox.h"
+
 class TestForm3 : public QObject {
     Q_OBJECT
-    std::unique_ptr<QTemporaryDir> folder;
-    std::unique_ptr<Messages::Recorder> recorder;
+    std::unique_ptr<ProgramSandbox> sandbox;
 
     // The main window minimised, as the opener leaves it, and the box loaded.
     Form3 &openOverMinimisedMain()
@@ -24,23 +25,8 @@ class TestForm3 : public QObject {
     }
 
 private slots:
-    void init()
-    {
-        WindowRegistry::instance().reset();
-        WindowRegistry::instance().setEndAction([] {});
-        folder = std::make_unique<QTemporaryDir>();
-        setProgramFolderOverride(folder->path());
-        SingleInstance::setLockName(folder->filePath("copy.lock"));
-        SingleInstance::reset();
-        recorder = std::make_unique<Messages::Recorder>();
-    }
-    void cleanup()
-    {
-        WindowRegistry::instance().reset();
-        recorder.reset();
-        SingleInstance::reset();
-        setProgramFolderOverride(QString());
-    }
+    void init() { sandbox = std::make_unique<ProgramSandbox>(); }
+    void cleanup() { sandbox.reset(); }
 
     void designState()
     {

@@ -15,6 +15,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include "helpers/ProgramSandbox.h"
+
 namespace {
 
 QString run(const QString &program, const QStringList &arguments)
@@ -58,31 +60,25 @@ bool havePoppler()
 
 class TestHelpViewers : public QObject {
     Q_OBJECT
-    std::unique_ptr<QTemporaryDir> folder;
-    std::unique_ptr<Messages::Recorder> recorder;
+    std::unique_ptr<ProgramSandbox> sandbox;
 
     void installDocuments()
     {
         const QDir resources(QStringLiteral(TESTS_DIR "/../resources"));
         for (const QString &name : {QStringLiteral("Aide Lune.RTF"), QStringLiteral("Tableau.RTF")})
-            QVERIFY(QFile::copy(resources.filePath(name), folder->filePath(name)));
+            QVERIFY(QFile::copy(resources.filePath(name), sandbox->folder.filePath(name)));
     }
 
 private slots:
     void init()
     {
-        WindowRegistry::instance().reset();
-        folder = std::make_unique<QTemporaryDir>();
-        setProgramFolderOverride(folder->path());
-        recorder = std::make_unique<Messages::Recorder>();
+        sandbox = std::make_unique<ProgramSandbox>();
         Printer::instance().restoreDefaults();
     }
     void cleanup()
     {
-        WindowRegistry::instance().reset();
         Printer::instance().useNoPrinter();
-        recorder.reset();
-        setProgramFolderOverride(QString());
+        sandbox.reset();
     }
 
     void loadShowsTheDocumentTopmostWithItsMargin()
@@ -120,8 +116,8 @@ private slots:
         QVERIFY(moon.missingDocumentLabel()->isVisible());
         const QString message = moon.missingDocumentMessage();
         QVERIFY(message.contains("« Aide Lune.RTF » est introuvable"));
-        QVERIFY(message.contains(QDir::toNativeSeparators(folder->path())));
-        QVERIFY(recorder->messages.isEmpty());
+        QVERIFY(message.contains(QDir::toNativeSeparators(sandbox->folder.path())));
+        QVERIFY(sandbox->recorder.messages.isEmpty());
         // Printing the empty viewer does no harm.
         Printer::instance().useRecording();
         moon.Command1_Click();
@@ -153,7 +149,7 @@ private slots:
         box.SetSelStart(40); // a selection of the user's own is ignored
         box.SetSelLength(12);
 
-        const QString pdf = folder->filePath("lune.pdf");
+        const QString pdf = sandbox->folder.filePath("lune.pdf");
         Printer::instance().usePdfFile(pdf);
         moon.Command1_Click();
 
@@ -165,7 +161,7 @@ private slots:
         QCOMPARE(box.SelStart(), 0);
         QCOMPARE(box.SelLength(), 0);
         QCOMPARE(box.RightMargin(), 10000.0);
-        QVERIFY(recorder->messages.isEmpty());
+        QVERIFY(sandbox->recorder.messages.isEmpty());
     }
 
     void positioningHelpPrintsTheSelectionOrTheWholeText_data()
@@ -188,7 +184,7 @@ private slots:
         box.SetSelLength(length);
         const QString expected = length ? box.SelText() : box.Text();
 
-        const QString pdf = folder->filePath("tableau.pdf");
+        const QString pdf = sandbox->folder.filePath("tableau.pdf");
         Printer::instance().usePdfFile(pdf);
         place.Command1_Click();
 
@@ -207,7 +203,7 @@ private slots:
         moon.Command1_Click();
         Form5 &place = Windows::get<Form5>();
         place.Command1_Click();
-        QVERIFY(recorder->messages.isEmpty());
+        QVERIFY(sandbox->recorder.messages.isEmpty());
         QVERIFY(moon.isVisible() && place.isVisible());
         QCOMPARE(moon.RichTextBox1->SelLength(), 0);
         QCOMPARE(moon.RichTextBox1->RightMargin(), 10000.0);
@@ -220,14 +216,14 @@ private slots:
             QSKIP("pdftotext is not installed");
         installDocuments();
         Form4 &moon = Windows::get<Form4>();
-        const QString pdf = folder->filePath("lune.pdf");
+        const QString pdf = sandbox->folder.filePath("lune.pdf");
         Printer::instance().usePdfFile(pdf);
         Printer::instance().failNextSteps(1); // the opening empty text
         moon.Command1_Click();
         const QStringList pages = pdfPages(pdf);
         QCOMPARE(pages.size(), 2);
         QCOMPARE(letters(pages[1]), letters(moon.RichTextBox1->Text().mid(2716, 2510)));
-        QVERIFY(recorder->messages.isEmpty());
+        QVERIFY(sandbox->recorder.messages.isEmpty());
     }
 
     void shortMoonTextPrintsItWholeOnTheSecondPage()
@@ -236,12 +232,12 @@ private slots:
             QSKIP("pdftotext is not installed");
         // With 2716 characters or fewer the second range is empty, and an
         // empty selection stands for the whole text.
-        QFile document(folder->filePath("Aide Lune.RTF"));
+        QFile document(sandbox->folder.filePath("Aide Lune.RTF"));
         QVERIFY(document.open(QIODevice::WriteOnly));
         document.write("{\\rtf1\\ansi Pleine lune\\par Nouvelle lune}");
         document.close();
         Form4 &moon = Windows::get<Form4>();
-        const QString pdf = folder->filePath("court.pdf");
+        const QString pdf = sandbox->folder.filePath("court.pdf");
         Printer::instance().usePdfFile(pdf);
         moon.Command1_Click();
         const QStringList pages = pdfPages(pdf);

@@ -1,0 +1,25 @@
+#include "ProgramSandbox.h"
+
+#include "platform/SingleInstance.h"
+#include "platform/ui/WindowRegistry.h"
+#include "settings/ProgramFolder.h"
+#include "settings/ProgramValues.h"
+
+ProgramSandbox::ProgramSandbox()
+{
+    WindowRegistry::instance().reset();
+    WindowRegistry::instance().setEndAction([] {});
+    setProgramFolderOverride(folder.path());
+    SingleInstance::setLockName(folder.filePath("copy.lock"));
+    SingleInstance::reset();
+    ProgramValues::BaseTriangle.clear();
+    ProgramValues::HauteurChambreRoi.clear();
+    ProgramValues::HauteurChambreReine.clear();
+}
+
+ProgramSandbox::~ProgramSandbox()
+{
+    WindowRegistry::instance().reset();
+    SingleInstance::reset();
+    setProgramFolderOverride(QString());
+}
