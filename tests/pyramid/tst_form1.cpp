@@ -4,6 +4,9 @@
 #include "platform/ui/WindowRegistry.h"
 #include "pyramid/MeasureValidation.h"
 #include "pyramid/ui/Form1.h"
+#include "pyramid/ui/Form3.h"
+#include "pyramid/ui/Form4.h"
+#include "pyramid/ui/Form5.h"
 #include "settings/Options.h"
 #include "settings/ProgramFolder.h"
 #include "settings/ProgramValues.h"
@@ -198,6 +201,32 @@ private slots:
         QTest::keyClick(f.Combo1->lineEdit(), Qt::Key_A);
         QCOMPARE(f.Combo1->currentText(), before);
         QCOMPARE(sandbox->recorder.beeps, 1);
+    }
+
+    void menuOpensTheHelpsAndTheAboutBox()
+    {
+        Form1 &f = start();
+        f.showMenu();
+        f.Command6->click();
+        QVERIFY(Windows::visible<Form4>());
+        QVERIFY(f.Command5->isHidden());
+        f.showMenu();
+        f.Command7->click();
+        QVERIFY(Windows::visible<Form5>());
+        QVERIFY(!(f.windowState() & Qt::WindowMinimized));
+
+        // The about box is modal: the handler returns once its "&OK" closed it.
+        bool seen = false;
+        QTimer::singleShot(0, [&] {
+            Form3 &box = Windows::get<Form3>();
+            seen = box.isVisible() && !box.Timer1->isActive() &&
+                   (f.windowState() & Qt::WindowMinimized);
+            box.Command1_Click();
+        });
+        f.Command9_Click();
+        QVERIFY(seen);
+        QVERIFY(!Windows::isLoaded<Form3>());
+        QVERIFY(!(f.windowState() & Qt::WindowMinimized));
     }
 
     void quitEndsTheProgram()

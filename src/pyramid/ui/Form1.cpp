@@ -206,6 +206,7 @@ void Form1::buildLayout()
         b->hide();
         connect(b, &GraphicButton::mouseMoved, b, [b] { b->setFocus(); });
     }
+    connectMenu();
 
     // The method frame, hidden at design.
     Frame1 = new QGroupBox(QStringLiteral("Choix de la Méthode de Calcul"), this);

@@ -57,6 +57,10 @@ public:
     void setHeader(const QString &text);
 
     void Timer1_Timer();
+    // Menu: the moon help, the positioning help, the about box (modal).
+    void Command6_Click();
+    void Command7_Click();
+    void Command9_Click();
     // Shows the assembly plan.
     void Command4_Click();
     void Timer2_Timer();
@@ -90,6 +94,7 @@ protected:
 
 private:
     void buildLayout();
+    void connectMenu();
     void refuseMeasure(const QString &message);
 
     void connectDiagram();

@@ -1,0 +1,59 @@
+// The main window's menu: the buttons that open the help documents and the
+// about box. The moon program and the chamber positions open from here once
+// their windows exist.
+#include "platform/ui/Controls.h"
+#include "platform/ui/WindowRegistry.h"
+#include "pyramid/ui/Form1.h"
+#include "pyramid/ui/Form3.h"
+#include "pyramid/ui/Form4.h"
+#include "pyramid/ui/Form5.h"
+
+#include <QEventLoop>
+#include <QPointer>
+
+void Form1::connectMenu()
+{
+    connect(Command6, &QPushButton::clicked, this, &Form1::Command6_Click);
+    connect(Command7, &QPushButton::clicked, this, &Form1::Command7_Click);
+    connect(Command9, &QPushButton::clicked, this, &Form1::Command9_Click);
+}
+
+namespace {
+// Shows a window that may already be open: an open one is brought forward.
+void showModeless(QWidget &window)
+{
+    window.show();
+    window.raise();
+    window.activateWindow();
+}
+} // namespace
+
+void Form1::Command6_Click()
+{
+    showModeless(Windows::get<Form4>());
+    hideMenu();
+}
+
+void Form1::Command7_Click()
+{
+    showModeless(Windows::get<Form5>());
+    hideMenu();
+}
+
+void Form1::Command9_Click()
+{
+    hideMenu();
+    // The first reference loads the box; with its timer off it stays until
+    // its own button closes it.
+    Form3 &box = Windows::get<Form3>();
+    box.Timer1->stop();
+    setWindowState(windowState() | Qt::WindowMinimized);
+    // Modal: the handler waits until the box is gone.
+    QPointer<Form3> open(&box);
+    QEventLoop wait;
+    connect(&box, &QObject::destroyed, &wait, &QEventLoop::quit);
+    box.setWindowModality(Qt::ApplicationModal);
+    box.show();
+    if (open && Windows::isLoaded<Form3>())
+        wait.exec();
+}
