@@ -58,10 +58,14 @@ void GraphicButton::paintEvent(QPaintEvent *)
     }
     p.setFont(font());
     p.setPen(isEnabled() ? palette().color(QPalette::ButtonText) : QColor(150, 150, 150));
-    QRect text = r.adjusted(3, 1, -3, -1);
+    QRect text = r.adjusted(2, 0, -2, 0);
     if (down)
         text.translate(1, 1);
-    p.drawText(text, Qt::AlignCenter | Qt::TextWordWrap | Qt::TextShowMnemonic, this->text());
+    // A caption wraps only where the button is tall enough for two lines; a
+    // one-line button keeps its caption on its line.
+    const bool twoLines = text.height() >= 2 * fontMetrics().lineSpacing();
+    p.drawText(text, Qt::AlignCenter | Qt::TextShowMnemonic | (twoLines ? Qt::TextWordWrap : 0),
+               this->text());
     if (hasFocus()) {
         QPen dotted(QColor(0, 0, 0), 1, Qt::DotLine);
         p.setPen(dotted);

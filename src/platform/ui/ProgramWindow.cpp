@@ -77,9 +77,17 @@ void ProgramWindow::keyPressEvent(QKeyEvent *event)
 {
     const auto usable = [](QPushButton *b) { return b && b->isVisible() && b->isEnabled(); };
     const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
-    if (enter && event->modifiers() == Qt::NoModifier && usable(defaultButton_)) {
-        defaultButton_->click();
-        return;
+    if (enter && event->modifiers() == Qt::NoModifier) {
+        // Enter presses the button that has the focus, else the default one.
+        auto *focused = qobject_cast<QPushButton *>(focusWidget());
+        if (usable(focused) && focused->window() == this) {
+            focused->click();
+            return;
+        }
+        if (usable(defaultButton_)) {
+            defaultButton_->click();
+            return;
+        }
     }
     if (event->key() == Qt::Key_Escape && usable(cancelButton_)) {
         cancelButton_->click();
