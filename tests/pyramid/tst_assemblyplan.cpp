@@ -14,7 +14,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 
-#include "helpers/ProgramSandbox.h"
+#include "support/ProgramSandbox.h"
 
 namespace {
 

@@ -16,7 +16,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 
-#include "helpers/ProgramSandbox.h"
+#include "support/ProgramSandbox.h"
 
 class TestForm1 : public QObject {
     Q_OBJECT

@@ -13,7 +13,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 
-#include "helpers/ProgramSandbox.h"
+#include "support/ProgramSandbox.h"
 
 namespace {
 

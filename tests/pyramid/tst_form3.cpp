@@ -8,7 +8,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 
-#include "helpers/ProgramSandbox.h"
+#include "support/ProgramSandbox.h"
 
 class TestForm3 : public QObject {
     Q_OBJECT

@@ -15,7 +15,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 
-#include "helpers/ProgramSandbox.h"
+#include "support/ProgramSandbox.h"
 
 namespace {
 
