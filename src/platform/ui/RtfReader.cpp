@@ -55,8 +55,9 @@ struct ParaProps {
     int after = 0;
     int lineSpacing = 0; // 0: single; < 0: exactly; > 0: at least, or 240ths with lineMultiple
     bool lineMultiple = false;
-    std::vector<TabStop> tabs; // in order of position
-    QTextOption::TabType nextTabType = QTextOption::LeftTab; // of the next \tx
+    // The stops in order of position, and the kind of the next \tx.
+    std::vector<TabStop> tabs;
+    QTextOption::TabType nextTabType = QTextOption::LeftTab;
 };
 
 // Word processors keep at most 64 tab stops in a paragraph; the bound also

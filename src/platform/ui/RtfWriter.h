@@ -13,7 +13,8 @@ class QTextDocument;
 // spacing (\sb, \sa, \sl with \slmult) and tab stops (\tx, with \tqr,
 // \tqc, \tqdec), as the reader takes them. Characters of Windows-1252
 // above 127 are written as \'hh, all others above 127 as \uN with "?" as
-// the fallback. Tabs are \tab, line breaks inside a paragraph \line. Images and other objects are left out.
+// the fallback. Tabs are \tab, line breaks inside a paragraph \line.
+// Images and other objects are left out.
 namespace RtfWriter {
 
 QByteArray write(const QTextDocument &document);
