@@ -6,6 +6,8 @@
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTextBlock>
+#include <QTextCursor>
 #include <QTextDocument>
 #include <QWidget>
 
@@ -537,6 +539,38 @@ private slots:
         if (qEnvironmentVariableIsSet("PRINTER_TEST_KEEP"))
             renderPage(pdf, 1, dir.path())
                 .save(qEnvironmentVariable("PRINTER_TEST_KEEP") + "/document.png");
+    }
+
+    // Paragraph indents and tab stops are in screen pixels; on paper they
+    // keep their lengths and stay in line with each other.
+    void paragraphIndentsInPdf()
+    {
+        QTemporaryDir dir;
+        const QString pdf = dir.filePath("retraits.pdf");
+        printer.usePdfFile(pdf);
+        QTextDocument document;
+        QTextCursor cursor(&document);
+        cursor.insertText("gauche");
+        QTextBlockFormat bullet;
+        bullet.setLeftMargin(96); // one inch
+        bullet.setTextIndent(-48);
+        bullet.setTabPositions({QTextOption::Tab(48, QTextOption::LeftTab)});
+        cursor.insertBlock(bullet);
+        cursor.insertText(QStringLiteral(u"-\tpremier\u2028second"));
+        QVERIFY(printer.PrintTextDocument(document));
+        QVERIFY(printer.EndDoc());
+        // Left edge of each word, in points.
+        QHash<QString, double> left;
+        static const QRegularExpression word(R"re(<word xMin="([0-9.]+)"[^>]*>([^<]*)</word>)re");
+        for (const auto &m : word.globalMatch(run("pdftotext", {"-bbox", pdf, "-"})))
+            left.insert(m.captured(2), m.captured(1).toDouble());
+        QVERIFY2(left.contains("second") && left.contains("premier"),
+                 qPrintable(left.keys().join(' ')));
+        QVERIFY2(qAbs(left["second"] - left["gauche"] - 72) < 1,
+                 qPrintable(QString::number(left["second"])));
+        QVERIFY2(qAbs(left["premier"] - left["second"]) < 1,
+                 qPrintable(QString::number(left["premier"])));
+        QVERIFY2(qAbs(left["-"] - left["gauche"] - 36) < 1, qPrintable(QString::number(left["-"])));
     }
 
     void rulerAtScaleInPdf()

@@ -1,10 +1,12 @@
 #include "platform/ui/RtfReader.h"
 
+#include <QAbstractTextDocumentLayout>
 #include <QFile>
 #include <QTest>
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
+#include <QTextLayout>
 
 using RtfReader::Status;
 
@@ -140,7 +142,10 @@ private slots:
         QTest::newRow("not RTF: Windows-1252 when not UTF-8")
             << QByteArray("caf\xe9") << QStringList{"café"} << Status::NotRtf;
         QTest::newRow("not RTF: control characters dropped")
-            << QByteArray("a\x05" "b\0c\td", 7) << QStringList{"abc\td"} << Status::NotRtf;
+            << QByteArray("a\x05"
+                          "b\0c\td",
+                          7)
+            << QStringList{"abc\td"} << Status::NotRtf;
         QTest::newRow("empty input") << QByteArray() << QStringList{""} << Status::NotRtf;
         QTest::newRow("header after a byte order mark and blanks")
             << QByteArray("\xEF\xBB\xBF \r\n{\\rtf1 x}") << QStringList{"x"} << ok;
@@ -232,6 +237,155 @@ private slots:
         QCOMPARE(found, expected);
     }
 
+    // Indents and spacing, in pixels of 15 twips, of one paragraph:
+    // left, right, first line, before, after.
+    void paragraphProps_data()
+    {
+        QTest::addColumn<QByteArray>("rtf");
+        QTest::addColumn<int>("block");
+        QTest::addColumn<QList<double>>("expected");
+        QTest::newRow("indents") << QByteArray(R"({\rtf1\li567\ri300\fi-283 a})") << 0
+                                 << QList<double>{37.8, 20, -283 / 15.0, 0, 0};
+        QTest::newRow("spacing before and after")
+            << QByteArray(R"({\rtf1\sb240\sa120 a})") << 0 << QList<double>{0, 0, 0, 16, 8};
+        QTest::newRow("logical indents \\lin \\rin")
+            << QByteArray(R"({\rtf1\lin150\rin300 a})") << 0 << QList<double>{10, 20, 0, 0, 0};
+        QTest::newRow("kept by the next paragraph")
+            << QByteArray(R"({\rtf1\li300\sa60 a\par b})") << 1 << QList<double>{20, 0, 0, 0, 4};
+        QTest::newRow("\\pard resets them")
+            << QByteArray(R"({\rtf1\li567\ri15\fi-283\sb240\sa120\sl360\slmult1 a\par\pard b})")
+            << 1 << QList<double>{0, 0, 0, 0, 0};
+        QTest::newRow("a group's own end with it")
+            << QByteArray(R"({\rtf1\li150 {\li300\sb60 a\par}b})") << 1
+            << QList<double>{10, 0, 0, 0, 0};
+        QTest::newRow("set in a group for the paragraph it ends")
+            << QByteArray(R"({\rtf1 a{\li300\par}b})") << 0 << QList<double>{20, 0, 0, 0, 0};
+        QTest::newRow("last paragraph without \\par")
+            << QByteArray(R"({\rtf1 {\li300\sb15 a}})") << 0 << QList<double>{20, 0, 0, 1, 0};
+        QTest::newRow("keep with next ignored")
+            << QByteArray(R"({\rtf1\keepn\li15 a})") << 0 << QList<double>{1, 0, 0, 0, 0};
+        QTest::newRow("negative spacing dropped, huge indents cut at 22 inches")
+            << QByteArray(R"({\rtf1\sb-100\sa-5\li99999999999\fi-99999999 a})") << 0
+            << QList<double>{2112, 0, -2112, 0, 0};
+    }
+    void paragraphProps()
+    {
+        QFETCH(QByteArray, rtf);
+        QFETCH(int, block);
+        QFETCH(QList<double>, expected);
+        QTextDocument doc;
+        QCOMPARE(RtfReader::read(rtf, doc), Status::Complete);
+        const QTextBlockFormat f = doc.findBlockByNumber(block).blockFormat();
+        const QList<double> found{f.leftMargin(), f.rightMargin(), f.textIndent(), f.topMargin(),
+                                  f.bottomMargin()};
+        QCOMPARE(found, expected);
+    }
+
+    void lineSpacing_data()
+    {
+        QTest::addColumn<QByteArray>("words");
+        QTest::addColumn<int>("type");
+        QTest::addColumn<double>("height");
+        QTest::newRow("none") << QByteArray() << int(QTextBlockFormat::SingleHeight) << 0.0;
+        QTest::newRow("\\sl0 is single")
+            << QByteArray(R"(\sl0\slmult1)") << int(QTextBlockFormat::SingleHeight) << 0.0;
+        QTest::newRow("multiple of 240ths") << QByteArray(R"(\sl360\slmult1)")
+                                            << int(QTextBlockFormat::ProportionalHeight) << 150.0;
+        QTest::newRow("at least") << QByteArray(R"(\sl300\slmult0)")
+                                  << int(QTextBlockFormat::MinimumHeight) << 20.0;
+        QTest::newRow("exactly") << QByteArray(R"(\sl-300)") << int(QTextBlockFormat::FixedHeight)
+                                 << 20.0;
+    }
+    void lineSpacing()
+    {
+        QFETCH(QByteArray, words);
+        QFETCH(int, type);
+        QFETCH(double, height);
+        QTextDocument doc;
+        RtfReader::read("{\\rtf1" + words + " a}", doc);
+        const QTextBlockFormat f = doc.begin().blockFormat();
+        QCOMPARE(f.lineHeightType(), type);
+        QCOMPARE(f.lineHeight(), height);
+    }
+
+    // Qt measures tab stops from the start of the first line, RTF from the
+    // left edge of the text.
+    void tabStops_data()
+    {
+        using Tab = QTextOption::Tab;
+        QTest::addColumn<QByteArray>("rtf");
+        QTest::addColumn<int>("block");
+        QTest::addColumn<QList<Tab>>("expected");
+        QTest::newRow("from the left indent") << QByteArray(R"({\rtf1\li113\tx1701\tx4820 a})") << 0
+                                              << QList<Tab>{Tab(1588 / 15.0, QTextOption::LeftTab),
+                                                            Tab(4707 / 15.0, QTextOption::LeftTab)};
+        QTest::newRow("hanging indent") << QByteArray(R"({\rtf1\li567\fi-283\tx567 a})") << 0
+                                        << QList<Tab>{Tab(283 / 15.0, QTextOption::LeftTab)};
+        QTest::newRow("kinds, each for one stop, in order of position")
+            << QByteArray(R"({\rtf1\tqr\tx3000\tqc\tx1500\tqdec\tx4500\tx6000 a})") << 0
+            << QList<Tab>{Tab(100, QTextOption::CenterTab), Tab(200, QTextOption::RightTab),
+                          Tab(300, QTextOption::DelimiterTab, u','),
+                          Tab(400, QTextOption::LeftTab)};
+        QTest::newRow("one position is one stop")
+            << QByteArray(R"({\rtf1\tx1500\tqr\tx1500 a})") << 0
+            << QList<Tab>{Tab(100, QTextOption::RightTab)};
+        QTest::newRow("a bar is no stop and takes the kind")
+            << QByteArray(R"({\rtf1\tqr\tb900\tx1500 a})") << 0
+            << QList<Tab>{Tab(100, QTextOption::LeftTab)};
+        QTest::newRow("kept by the next paragraph") << QByteArray(R"({\rtf1\tx1500 a\par b})") << 1
+                                                    << QList<Tab>{Tab(100, QTextOption::LeftTab)};
+        QTest::newRow("\\pard clears them")
+            << QByteArray(R"({\rtf1\tx1500 a\par\pard b})") << 1 << QList<Tab>{};
+        QTest::newRow("a group's own end with it")
+            << QByteArray(R"({\rtf1\tx1500 {\tx3000 a\par}b})") << 1
+            << QList<Tab>{Tab(100, QTextOption::LeftTab)};
+        QByteArray many("{\\rtf1");
+        for (int i = 1; i <= 100; ++i)
+            many += "\\tx" + QByteArray::number(i * 15);
+        QTest::newRow("64 stops at most") << many + " a}" << 0 << [] {
+            QList<Tab> tabs;
+            for (int i = 1; i <= 64; ++i)
+                tabs << Tab(i, QTextOption::LeftTab);
+            return tabs;
+        }();
+    }
+    void tabStops()
+    {
+        QFETCH(QByteArray, rtf);
+        QFETCH(int, block);
+        QFETCH(QList<QTextOption::Tab>, expected);
+        QTextDocument doc;
+        QCOMPARE(RtfReader::read(rtf, doc), Status::Complete);
+        const QList<QTextOption::Tab> found =
+            doc.findBlockByNumber(block).blockFormat().tabPositions();
+        QCOMPARE(found.size(), expected.size());
+        for (qsizetype i = 0; i < found.size(); ++i) {
+            QCOMPARE(found[i].type, expected[i].type);
+            QCOMPARE(found[i].delimiter, expected[i].delimiter);
+            QVERIFY2(qAbs(found[i].position - expected[i].position) < 1e-9,
+                     qPrintable(QString::number(found[i].position)));
+        }
+    }
+
+    // A bullet with a hanging indent, laid out: the text after the tab
+    // starts where the lines below it start, the bullet at the first-line
+    // indent.
+    void hangingIndentLinesUp()
+    {
+        QTextDocument doc;
+        RtfReader::read(R"({\rtf1\li567\fi-283\tx567 \bullet\tab first\line second})", doc);
+        doc.setDocumentMargin(0);
+        doc.setTextWidth(600);
+        doc.documentLayout()->documentSize(); // lays the text out
+        const QTextLayout *layout = doc.begin().layout();
+        QCOMPARE(layout->lineCount(), 2);
+        const QTextLine first = layout->lineAt(0);
+        const QTextLine second = layout->lineAt(1);
+        QCOMPARE(qRound(first.x() * 10), qRound((567 - 283) / 1.5));
+        QCOMPARE(qRound(first.cursorToX(2) * 10), qRound(567 / 1.5));
+        QCOMPARE(qRound(second.x() * 10), qRound(567 / 1.5));
+    }
+
     // Files as word processors write them.
     void wordProcessorFiles_data()
     {
@@ -303,6 +457,12 @@ private slots:
             all.append(char(i));
         QTest::newRow("every byte value") << all;
         QTest::newRow("long control word") << QByteArray("{\\rtf1 \\") + QByteArray(100000, 'a');
+        QByteArray tabs("{\\rtf1 ");
+        for (int i = 0; i < 100000; ++i)
+            tabs += "\\tx" + QByteArray::number(i);
+        for (int i = 0; i < 100000; ++i)
+            tabs += "{\\li1 x}";
+        QTest::newRow("many tab stops, then many groups") << tabs;
     }
     void hostileInput()
     {

@@ -121,6 +121,50 @@ private slots:
                  Qt::AlignLeft);
     }
 
+    // Paragraph properties come back as they were read, written in the
+    // words that word processors know.
+    void paragraphPropsRoundTrip_data()
+    {
+        QTest::addColumn<QByteArray>("body");
+        QTest::addColumn<QByteArray>("written");
+        QTest::newRow("hanging indent with its tab stop")
+            << QByteArray(R"(\li567\fi-283\tx567\sa60 \bullet\tab point)")
+            << QByteArray(R"(\pard\li567\fi-283\sa60\tx567 )");
+        QTest::newRow("right indent and spacing") << QByteArray(R"(\ri300\sb240\sa120 titre)")
+                                                  << QByteArray(R"(\pard\ri300\sb240\sa120 )");
+        QTest::newRow("tab stop kinds from the left indent")
+            << QByteArray(R"(\li113\tqr\tx1701\tqc\tx3000\tqdec\tx4820\tx6000 a\tab b)")
+            << QByteArray(R"(\pard\li113\tqr\tx1701\tqc\tx3000\tqdec\tx4820\tx6000 )");
+        QTest::newRow("tab stop before the first line")
+            << QByteArray(R"(\li720\tx360 a)") << QByteArray(R"(\pard\li720\tx360 )");
+        QTest::newRow("centred with a first-line indent")
+            << QByteArray(R"(\qc\fi720 a)") << QByteArray(R"(\pard\qc\fi720 )");
+        QTest::newRow("multiple line spacing")
+            << QByteArray(R"(\sl360\slmult1 a)") << QByteArray(R"(\pard\sl360\slmult1 )");
+        QTest::newRow("at least") << QByteArray(R"(\sl300\slmult0 a)")
+                                  << QByteArray(R"(\pard\sl300\slmult0 )");
+        QTest::newRow("exactly") << QByteArray(R"(\sl-300\slmult0 a)")
+                                 << QByteArray(R"(\pard\sl-300\slmult0 )");
+        QTest::newRow("each paragraph its own")
+            << QByteArray(R"(\li567\tx1000 a\par\pard\sb240 b\par\pard c)")
+            << QByteArray("\\pard\\li567\\tx1000 \\plain\\f0\\fs24 a\\par\r\n"
+                          "\\pard\\sb240 b\\par\r\n\\pard c}");
+    }
+    void paragraphPropsRoundTrip()
+    {
+        QFETCH(QByteArray, body);
+        QFETCH(QByteArray, written);
+        QTextDocument doc;
+        QCOMPARE(RtfReader::read("{\\rtf1 " + body + "}", doc), RtfReader::Status::Complete);
+        const QByteArray rtf = RtfWriter::write(doc);
+        QVERIFY2(rtf.contains(written), rtf.constData());
+        QTextDocument back;
+        QCOMPARE(RtfReader::read(rtf, back), RtfReader::Status::Complete);
+        QCOMPARE(back.blockCount(), doc.blockCount());
+        for (QTextBlock a = doc.begin(), b = back.begin(); a.isValid(); a = a.next(), b = b.next())
+            QVERIFY2(a.blockFormat() == b.blockFormat(), qPrintable(a.text()));
+    }
+
     // What another word processor needs: an ASCII file in RTF 1 form with
     // the escapes it knows.
     void form()

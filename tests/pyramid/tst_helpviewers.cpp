@@ -28,10 +28,11 @@ QString run(const QString &program, const QStringList &arguments)
     return QString::fromUtf8(process.readAllStandardOutput());
 }
 
-// The text of each page of the PDF file.
+// The text of each page of the PDF file, line by line as printed, so that
+// the columns of a table at tab stops read row by row.
 QStringList pdfPages(const QString &pdf)
 {
-    QStringList pages = run("pdftotext", {"-enc", "UTF-8", pdf, "-"}).split(u'\f');
+    QStringList pages = run("pdftotext", {"-layout", "-enc", "UTF-8", pdf, "-"}).split(u'\f');
     if (!pages.isEmpty() && pages.last().trimmed().isEmpty())
         pages.removeLast();
     return pages;

@@ -7,9 +7,15 @@
 #include <QFontMetricsF>
 #include <QImage>
 #include <QPaintDevice>
+#include <QTextBlock>
+#include <QTextCursor>
 #include <QTextDocument>
 #include <QWidget>
 #include <algorithm>
+
+// The screen resolution Qt lays text out at when a document has no paint
+// device (exported by Qt Gui).
+Q_GUI_EXPORT int qt_defaultDpiX();
 
 namespace {
 
@@ -19,6 +25,27 @@ constexpr double windowImageRatio = 3;
 
 // A window pixel on paper: a 96 dpi screen pixel.
 constexpr double screenPixelMm = 25.4 / 96;
+
+// Laid out on a printer, a document has its tab stops and vertical spacing
+// scaled by Qt from screen pixels to the printer's, but not the left and
+// right margins and first-line indents of its paragraphs: these are scaled
+// here by the same factor, so indents and tab stops stay in line on paper.
+void scaleParagraphIndents(QTextDocument &document, double factor)
+{
+    QTextCursor cursor(&document);
+    cursor.beginEditBlock();
+    for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
+        QTextBlockFormat f = block.blockFormat();
+        if (f.leftMargin() == 0 && f.rightMargin() == 0 && f.textIndent() == 0)
+            continue;
+        f.setLeftMargin(f.leftMargin() * factor);
+        f.setRightMargin(f.rightMargin() * factor);
+        f.setTextIndent(f.textIndent() * factor);
+        cursor.setPosition(block.position());
+        cursor.setBlockFormat(f);
+    }
+    cursor.endEditBlock();
+}
 
 } // namespace
 
@@ -430,6 +457,7 @@ bool Printer::PrintTextDocument(const QTextDocument &document, double wrapWidthT
     std::unique_ptr<QTextDocument> copy(document.clone());
     QPaintDevice *device = backend_->layoutDevice();
     copy->documentLayout()->setPaintDevice(device);
+    scaleParagraphIndents(*copy, device->logicalDpiX() / double(qt_defaultDpiX()));
     const double pixelsPerMm = device->logicalDpiY() / 25.4;
     const QSizeF printable = printableSizeMm();
     double widthMm = printable.width();

@@ -2,6 +2,7 @@
 
 #include "platform/RtfCodePages.h"
 #include "platform/RtfWords.h"
+#include "platform/Twips.h"
 #include "platform/Windows1252.h"
 
 #include <QColor>
@@ -11,6 +12,8 @@
 #include <QTextCharFormat>
 #include <QTextCursor>
 #include <QTextDocument>
+#include <QTextOption>
+#include <algorithm>
 #include <map>
 #include <vector>
 
@@ -35,9 +38,81 @@ struct CharProps {
     bool operator==(const CharProps &) const = default;
 };
 
+struct TabStop {
+    int twips; // from the left edge of the text column
+    QTextOption::TabType type;
+};
+
+// Paragraph properties; lengths in twips. Each change takes a new serial
+// number, so that two copies with the same number hold the same values.
+struct ParaProps {
+    unsigned serial = 0;
+    Qt::Alignment alignment = Qt::AlignLeft;
+    int left = 0;
+    int right = 0;
+    int firstLine = 0; // from the left indent
+    int before = 0;
+    int after = 0;
+    int lineSpacing = 0; // 0: single; < 0: exactly; > 0: at least, or 240ths with lineMultiple
+    bool lineMultiple = false;
+    // The stops in order of position, and the kind of the next \tx.
+    std::vector<TabStop> tabs;
+    QTextOption::TabType nextTabType = QTextOption::LeftTab;
+};
+
+// Word processors keep at most 64 tab stops in a paragraph; the bound also
+// keeps the copy of the properties at each group constant in time.
+constexpr std::size_t maxTabStops = 64;
+// Lengths beyond 22 inches, the most word processors take, are cut there.
+constexpr int maxTwips = 31680;
+
+double pixels(int twips)
+{
+    return twips / double(Twips::perPixel);
+}
+
+// Qt measures tab stops from the start of the line, RTF from the left edge
+// of the text column: the stops are moved by the start of the first line.
+QTextBlockFormat blockFormat(const ParaProps &p)
+{
+    QTextBlockFormat f;
+    f.setAlignment(p.alignment);
+    if (p.left != 0)
+        f.setLeftMargin(pixels(p.left));
+    if (p.right != 0)
+        f.setRightMargin(pixels(p.right));
+    if (p.firstLine != 0)
+        f.setTextIndent(pixels(p.firstLine));
+    if (p.before != 0)
+        f.setTopMargin(pixels(p.before));
+    if (p.after != 0)
+        f.setBottomMargin(pixels(p.after));
+    if (p.lineSpacing != 0) {
+        const int amount = std::abs(p.lineSpacing);
+        if (p.lineMultiple)
+            f.setLineHeight(amount * 100.0 / 240, QTextBlockFormat::ProportionalHeight);
+        else if (p.lineSpacing < 0)
+            f.setLineHeight(pixels(amount), QTextBlockFormat::FixedHeight);
+        else
+            f.setLineHeight(pixels(amount), QTextBlockFormat::MinimumHeight);
+    }
+    if (!p.tabs.empty()) {
+        const int lineStart = p.left + p.firstLine;
+        QList<QTextOption::Tab> tabs;
+        tabs.reserve(qsizetype(p.tabs.size()));
+        for (const TabStop &t : p.tabs) {
+            // Decimal stops line up the decimal comma of French numbers.
+            const QChar delimiter = t.type == QTextOption::DelimiterTab ? QChar(u',') : QChar();
+            tabs.append(QTextOption::Tab(pixels(t.twips - lineStart), t.type, delimiter));
+        }
+        f.setTabPositions(tabs);
+    }
+    return f;
+}
+
 struct State {
     CharProps chars;
-    Qt::Alignment alignment = Qt::AlignLeft;
+    ParaProps para;
     Destination destination = Destination::Text;
     int unicodeSkip = 1;
 };
@@ -358,19 +433,56 @@ private:
             s.chars = CharProps{};
             break;
         case Word::Pard:
-            s.alignment = Qt::AlignLeft;
+            s.para = ParaProps{};
+            changed(s.para);
             break;
         case Word::AlignLeft:
-            s.alignment = Qt::AlignLeft;
+            changed(s.para).alignment = Qt::AlignLeft;
             break;
         case Word::AlignCenter:
-            s.alignment = Qt::AlignHCenter;
+            changed(s.para).alignment = Qt::AlignHCenter;
             break;
         case Word::AlignRight:
-            s.alignment = Qt::AlignRight;
+            changed(s.para).alignment = Qt::AlignRight;
             break;
         case Word::AlignJustify:
-            s.alignment = Qt::AlignJustify;
+            changed(s.para).alignment = Qt::AlignJustify;
+            break;
+        case Word::LeftIndent:
+            changed(s.para).left = std::clamp(param, -maxTwips, maxTwips);
+            break;
+        case Word::RightIndent:
+            changed(s.para).right = std::clamp(param, -maxTwips, maxTwips);
+            break;
+        case Word::FirstLineIndent:
+            changed(s.para).firstLine = std::clamp(param, -maxTwips, maxTwips);
+            break;
+        case Word::SpaceBefore:
+            changed(s.para).before = std::clamp(param, 0, maxTwips);
+            break;
+        case Word::SpaceAfter:
+            changed(s.para).after = std::clamp(param, 0, maxTwips);
+            break;
+        case Word::LineSpacing:
+            changed(s.para).lineSpacing = std::clamp(param, -maxTwips, maxTwips);
+            break;
+        case Word::LineSpacingMultiple:
+            changed(s.para).lineMultiple = on != 0;
+            break;
+        case Word::TabRight:
+            changed(s.para).nextTabType = QTextOption::RightTab;
+            break;
+        case Word::TabCenter:
+            changed(s.para).nextTabType = QTextOption::CenterTab;
+            break;
+        case Word::TabDecimal:
+            changed(s.para).nextTabType = QTextOption::DelimiterTab;
+            break;
+        case Word::TabStop:
+            addTabStop(changed(s.para), std::clamp(param, 0, maxTwips));
+            break;
+        case Word::TabBar:
+            changed(s.para).nextTabType = QTextOption::LeftTab;
             break;
         case Word::Par:
         case Word::Row:
@@ -416,6 +528,24 @@ private:
         case Word::Bin:
             break;
         }
+    }
+
+    ParaProps &changed(ParaProps &para)
+    {
+        para.serial = ++paraSerial;
+        return para;
+    }
+
+    static void addTabStop(ParaProps &para, int twips)
+    {
+        const QTextOption::TabType type = para.nextTabType;
+        para.nextTabType = QTextOption::LeftTab;
+        auto at = std::find_if(para.tabs.begin(), para.tabs.end(),
+                               [twips](const TabStop &t) { return t.twips >= twips; });
+        if (at != para.tabs.end() && at->twips == twips)
+            at->type = type;
+        else if (para.tabs.size() < maxTabStops)
+            para.tabs.insert(at, TabStop{twips, type});
     }
 
     void appendUnicode(char16_t code)
@@ -498,7 +628,8 @@ private:
                 flushRun();
             runProps = s.chars;
             runText.append(c);
-            paragraphAlignment = s.alignment;
+            if (lastPara.serial != s.para.serial)
+                lastPara = s.para;
             break;
         case Destination::FontTable:
             if (c == u';')
@@ -564,23 +695,19 @@ private:
         if (s.destination != Destination::Text || s.chars.hidden)
             return;
         flushRun();
-        QTextBlockFormat block;
-        block.setAlignment(s.alignment);
-        cursor.setBlockFormat(block);
+        cursor.setBlockFormat(blockFormat(s.para));
         // An empty paragraph takes its height from the format at its mark.
         if (cursor.block().length() == 1)
             cursor.setBlockCharFormat(format(s.chars));
         cursor.insertBlock(QTextBlockFormat(), format(s.chars));
-        paragraphAlignment = s.alignment;
+        lastPara = s.para;
     }
 
     void finish()
     {
         flushBytes();
         flushRun();
-        QTextBlockFormat block;
-        block.setAlignment(paragraphAlignment);
-        cursor.setBlockFormat(block);
+        cursor.setBlockFormat(blockFormat(lastPara));
     }
 
     const char *p;
@@ -610,7 +737,10 @@ private:
 
     QString runText;
     CharProps runProps;
-    Qt::Alignment paragraphAlignment = Qt::AlignLeft;
+    // The properties of the paragraph that the last text went into: those
+    // of the last paragraph when no \par ends it.
+    ParaProps lastPara;
+    unsigned paraSerial = 0;
 };
 
 // Text that is not RTF: UTF-8 when it is valid UTF-8, Windows-1252 otherwise;

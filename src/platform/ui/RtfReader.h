@@ -9,7 +9,10 @@ class QTextDocument;
 // Windows-1252 when none is given, or the code page of a font's \fcharset),
 // \uN with its fallback (\ucN), paragraphs and line breaks, tabs, the font and
 // colour tables, bold, italic, underline, strike-out, hidden text, size,
-// colours and paragraph alignment. Pictures, \* destinations and the other
+// colours, and the paragraph properties: alignment, indents (\li, \ri,
+// \fi), spacing (\sb, \sa, \sl with \slmult) and tab stops (\tx, right,
+// centred or decimal with \tqr, \tqc, \tqdec), as Qt block formats in pixels
+// of 15 twips. Pictures, \* destinations and the other
 // destinations that hold no body text (headers, footers, style sheet, document
 // information...) are skipped, unknown control words ignored. The document
 // keeps the font family names that the file gives.

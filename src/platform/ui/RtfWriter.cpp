@@ -1,5 +1,6 @@
 #include "platform/ui/RtfWriter.h"
 
+#include "platform/Twips.h"
 #include "platform/Windows1252.h"
 
 #include <QColor>
@@ -47,6 +48,63 @@ void appendEscaped(QByteArray &out, QStringView text)
             // Each UTF-16 unit as a signed 16-bit number, as RTF wants it.
             out.append("\\u").append(QByteArray::number(static_cast<short>(u))).append('?');
         }
+    }
+}
+
+int twips(double pixels)
+{
+    return qRound(pixels * Twips::perPixel);
+}
+
+// A length in twips after its control word, left out when it is 0.
+void appendTwips(QByteArray &out, const char *word, double pixels)
+{
+    if (const int value = twips(pixels); value != 0)
+        out.append(word).append(QByteArray::number(value));
+}
+
+// Indents, spacing and tab stops of a paragraph. Qt measures tab stops from
+// the start of the first line, RTF from the left edge of the text column.
+void appendParagraphProps(QByteArray &out, const QTextBlockFormat &f)
+{
+    appendTwips(out, "\\li", f.leftMargin());
+    appendTwips(out, "\\ri", f.rightMargin());
+    appendTwips(out, "\\fi", f.textIndent());
+    appendTwips(out, "\\sb", f.topMargin());
+    appendTwips(out, "\\sa", f.bottomMargin());
+    const double height = f.lineHeight();
+    switch (f.lineHeightType()) {
+    case QTextBlockFormat::ProportionalHeight:
+        if (const int amount = qRound(height * 240 / 100); amount > 0 && amount != 240)
+            out.append("\\sl").append(QByteArray::number(amount)).append("\\slmult1");
+        break;
+    case QTextBlockFormat::MinimumHeight:
+        if (const int amount = twips(height); amount > 0)
+            out.append("\\sl").append(QByteArray::number(amount)).append("\\slmult0");
+        break;
+    case QTextBlockFormat::FixedHeight:
+        if (const int amount = twips(height); amount > 0)
+            out.append("\\sl-").append(QByteArray::number(amount)).append("\\slmult0");
+        break;
+    default:
+        break; // single spacing, and the added distance that RTF lacks
+    }
+    const double lineStart = f.leftMargin() + f.textIndent();
+    for (const QTextOption::Tab &tab : f.tabPositions()) {
+        switch (tab.type) {
+        case QTextOption::RightTab:
+            out.append("\\tqr");
+            break;
+        case QTextOption::CenterTab:
+            out.append("\\tqc");
+            break;
+        case QTextOption::DelimiterTab:
+            out.append("\\tqdec");
+            break;
+        default:
+            break;
+        }
+        out.append("\\tx").append(QByteArray::number(std::max(0, twips(tab.position + lineStart))));
     }
 }
 
@@ -132,6 +190,7 @@ private:
         default:
             break;
         }
+        appendParagraphProps(out, block.blockFormat());
         out.append(' ');
         bool empty = true;
         for (auto it = block.begin(); !it.atEnd(); ++it) {
