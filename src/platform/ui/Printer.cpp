@@ -5,19 +5,25 @@
 #include <QAbstractTextDocumentLayout>
 #include <QCoreApplication>
 #include <QFontMetricsF>
+#include <QGuiApplication>
 #include <QImage>
 #include <QPaintDevice>
+#include <QScreen>
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
 #include <QWidget>
 #include <algorithm>
 
-// The screen resolution Qt lays text out at when a document has no paint
-// device (exported by Qt Gui).
-Q_GUI_EXPORT int qt_defaultDpiX();
-
 namespace {
+
+// The resolution Qt lays a document out at when it has no paint device: the
+// primary screen's logical resolution (96 where there is none).
+double screenDpiX()
+{
+    const QScreen *screen = QGuiApplication::primaryScreen();
+    return screen ? screen->logicalDotsPerInchX() : 96.0;
+}
 
 // Window images are drawn at three times their screen resolution, so their
 // text and lines stay sharp on paper.
@@ -457,7 +463,7 @@ bool Printer::PrintTextDocument(const QTextDocument &document, double wrapWidthT
     std::unique_ptr<QTextDocument> copy(document.clone());
     QPaintDevice *device = backend_->layoutDevice();
     copy->documentLayout()->setPaintDevice(device);
-    scaleParagraphIndents(*copy, device->logicalDpiX() / double(qt_defaultDpiX()));
+    scaleParagraphIndents(*copy, device->logicalDpiX() / screenDpiX());
     const double pixelsPerMm = device->logicalDpiY() / 25.4;
     const QSizeF printable = printableSizeMm();
     double widthMm = printable.width();
