@@ -6,6 +6,8 @@
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
+
+#include "support/PdfTools.h"
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
@@ -13,24 +15,7 @@
 
 namespace {
 
-// Runs a poppler tool and gives its output.
-QString run(const QString &program, const QStringList &arguments)
-{
-    QProcess process;
-    process.start(program, arguments);
-    if (!process.waitForFinished(20000) || process.exitCode() != 0)
-        return {};
-    return QString::fromUtf8(process.readAllStandardOutput());
-}
-
-QString pdfInfo(const QString &path, const QString &key)
-{
-    for (const QString &line : run("pdfinfo", {path}).split('\n')) {
-        if (line.startsWith(key))
-            return line.mid(key.size()).trimmed();
-    }
-    return {};
-}
+using PdfTools::run;
 
 // The page rendered at 254 dpi: ten pixels a millimetre.
 QImage renderPage(const QString &pdf, int page, const QString &dir)
@@ -488,8 +473,8 @@ private slots:
         startAt(1, 1);
         QVERIFY(printer.LineFromCurrent(10, 0));
         QVERIFY(printer.EndDoc());
-        QCOMPARE(pdfInfo(pdf, "Pages:"), "1");
-        const QStringList size = pdfInfo(pdf, "Page size:").split(' ');
+        QCOMPARE(PdfTools::info(pdf, "Pages:"), "1");
+        const QStringList size = PdfTools::info(pdf, "Page size:").split(' ');
         QVERIFY2(size.size() >= 3, qPrintable(size.join(' ')));
         QVERIFY(size[0].toDouble() > size[2].toDouble()); // wider than high
         QVERIFY(qAbs(size[0].toDouble() - 841.89) < 1);
@@ -506,7 +491,7 @@ private slots:
         QVERIFY(printer.NewPage());
         QVERIFY(printer.Print("Deuxième page"));
         QVERIFY(printer.EndDoc());
-        QCOMPARE(pdfInfo(pdf, "Pages:"), "2");
+        QCOMPARE(PdfTools::info(pdf, "Pages:"), "2");
         const QString text = run("pdftotext", {pdf, "-"});
         QVERIFY(text.contains("Première page"));
         QVERIFY(text.indexOf("Deuxième page") > text.indexOf("\f"));
@@ -532,7 +517,7 @@ private slots:
         QVERIFY(printer.Print(""));
         QVERIFY(printer.PrintTextDocument(document, 11800));
         QVERIFY(printer.EndDoc());
-        QCOMPARE(pdfInfo(pdf, "Pages:"), "3");
+        QCOMPARE(PdfTools::info(pdf, "Pages:"), "3");
         const QString text = run("pdftotext", {pdf, "-"});
         QVERIFY(text.contains("Aide sur la Lune"));
         QVERIFY(text.contains("Paragraphe 80 : la Lune"));
@@ -622,7 +607,7 @@ private slots:
         TestWindow w;
         w.button->hide();
         QVERIFY(printer.PrintWindowImage(&w.window));
-        QCOMPARE(pdfInfo(pdf, "Pages:"), "1");
+        QCOMPARE(PdfTools::info(pdf, "Pages:"), "1");
         const QImage page = renderPage(pdf, 1, dir.path());
         QVERIFY(page.width() > page.height());
         // The panel, 20 px from the window's corner (5.3 mm), 5 mm margin.

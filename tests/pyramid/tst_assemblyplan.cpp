@@ -14,6 +14,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include "support/PdfTools.h"
+
 #include "support/ProgramSandbox.h"
 
 namespace {
@@ -22,22 +24,7 @@ const QString kModuleKind = "Calculer à Partir du Module d'un Triangle";
 const QString kBaseKind = "Calculer à Partir de la Base d'un Triangle";
 const QString kPrompt = "Cliquer sur les étiquettes de gauche pour plus de renseignements";
 
-QString run(const QString &program, const QStringList &arguments)
-{
-    QProcess process;
-    process.start(program, arguments);
-    if (!process.waitForFinished(20000) || process.exitCode() != 0)
-        return {};
-    return QString::fromUtf8(process.readAllStandardOutput());
-}
-
-QString pdfInfo(const QString &path, const QString &key)
-{
-    for (const QString &line : run("pdfinfo", {path}).split('\n'))
-        if (line.startsWith(key))
-            return line.mid(key.size()).trimmed();
-    return {};
-}
+using PdfTools::run;
 
 // Whether every pixel of the rectangle is nearly white.
 bool blank(const QImage &image, const QRect &area)
@@ -199,10 +186,10 @@ private slots:
 
         QVERIFY(sandbox->recorder.messages.isEmpty());
         QVERIFY(!Windows::isLoaded<Form2>());
-        QCOMPARE(pdfInfo(pdf, "Pages:"), QString("1"));
-        const QStringList size = pdfInfo(pdf, "Page size:").split(' ');
+        QCOMPARE(PdfTools::info(pdf, "Pages:"), QString("1"));
+        const QStringList size = PdfTools::info(pdf, "Page size:").split(' ');
         QVERIFY2(size.size() > 2 && size[0].toDouble() > size[2].toDouble(),
-                 qPrintable(pdfInfo(pdf, "Page size:")));
+                 qPrintable(PdfTools::info(pdf, "Page size:")));
 
         // At 96 dpi a page pixel is a window pixel; the image starts at the
         // printable area's corner, 5 mm in.

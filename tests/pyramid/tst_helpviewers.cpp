@@ -15,18 +15,13 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include "support/PdfTools.h"
+
 #include "support/ProgramSandbox.h"
 
 namespace {
 
-QString run(const QString &program, const QStringList &arguments)
-{
-    QProcess process;
-    process.start(program, arguments);
-    if (!process.waitForFinished(20000) || process.exitCode() != 0)
-        return {};
-    return QString::fromUtf8(process.readAllStandardOutput());
-}
+using PdfTools::run;
 
 // The text of each page of the PDF file, line by line as printed, so that
 // the columns of a table at tab stops read row by row.
