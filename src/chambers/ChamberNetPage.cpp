@@ -208,8 +208,8 @@ PageSteps steps(const ChamberNetPageInputs &inputs)
 
     const std::optional<QString> line3 = headerLine3(inputs.methodKeyText);
     if (!line3) {
-        page.error = QStringLiteral("clé « Méthode Warin » sans nombre: \"%1\"")
-                         .arg(inputs.methodKeyText);
+        page.error =
+            QStringLiteral("clé « Méthode Warin » sans nombre: \"%1\"").arg(inputs.methodKeyText);
         return page;
     }
     steps.push_back(S::property(S::CurrentX, kHeaderLeft));

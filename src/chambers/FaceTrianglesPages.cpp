@@ -13,8 +13,8 @@ using S = PrinterStep;
 
 constexpr int kPages = 4;
 const QString kLabel = QStringLiteral("Base");
-constexpr double kLabelOffset = 0.3;  // cm left of the base line
-constexpr double kLetterStep = 0.5;   // cm between the letters
+constexpr double kLabelOffset = 0.3; // cm left of the base line
+constexpr double kLetterStep = 0.5;  // cm between the letters
 
 struct Measures {
     QString m, b, f;
@@ -86,10 +86,7 @@ public:
         return true;
     }
 
-    static double value(const QString &text)
-    {
-        return ChamberCaptions::number(text).value_or(0);
-    }
+    static double value(const QString &text) { return ChamberCaptions::number(text).value_or(0); }
     static float single(const QString &text) { return float(value(text)); }
 
 private:

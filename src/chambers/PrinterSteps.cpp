@@ -59,24 +59,40 @@ QString PrinterStep::describe() const
 {
     const auto n = [](double v) { return QString::number(v, 'g', 7); };
     switch (kind) {
-    case ScaleMode: return QStringLiteral("ScaleMode = %1").arg(n(value));
-    case CurrentX: return QStringLiteral("CurrentX = %1").arg(n(float(value)));
-    case CurrentY: return QStringLiteral("CurrentY = %1").arg(n(float(value)));
-    case TrackDefault: return QStringLiteral("TrackDefault = %1").arg(value != 0 ? "True" : "False");
-    case Orientation: return QStringLiteral("Orientation = %1").arg(n(value));
-    case PaperSize: return QStringLiteral("PaperSize = %1").arg(n(value));
-    case PrintQuality: return QStringLiteral("PrintQuality = %1").arg(n(value));
-    case ColorMode: return QStringLiteral("ColorMode = %1").arg(n(value));
-    case DrawWidth: return QStringLiteral("DrawWidth = %1").arg(n(value));
-    case DrawStyle: return QStringLiteral("DrawStyle = %1").arg(n(value));
-    case FontSize: return QStringLiteral("FontSize = %1").arg(n(value));
-    case Print: return QStringLiteral("Print \"%1\"").arg(text);
+    case ScaleMode:
+        return QStringLiteral("ScaleMode = %1").arg(n(value));
+    case CurrentX:
+        return QStringLiteral("CurrentX = %1").arg(n(float(value)));
+    case CurrentY:
+        return QStringLiteral("CurrentY = %1").arg(n(float(value)));
+    case TrackDefault:
+        return QStringLiteral("TrackDefault = %1").arg(value != 0 ? "True" : "False");
+    case Orientation:
+        return QStringLiteral("Orientation = %1").arg(n(value));
+    case PaperSize:
+        return QStringLiteral("PaperSize = %1").arg(n(value));
+    case PrintQuality:
+        return QStringLiteral("PrintQuality = %1").arg(n(value));
+    case ColorMode:
+        return QStringLiteral("ColorMode = %1").arg(n(value));
+    case DrawWidth:
+        return QStringLiteral("DrawWidth = %1").arg(n(value));
+    case DrawStyle:
+        return QStringLiteral("DrawStyle = %1").arg(n(value));
+    case FontSize:
+        return QStringLiteral("FontSize = %1").arg(n(value));
+    case Print:
+        return QStringLiteral("Print \"%1\"").arg(text);
     case Line:
         return QStringLiteral("Line(%1, %2, %3, %4)").arg(n(x1), n(y1), n(x2), n(y2));
-    case LineFromCurrent: return QStringLiteral("Line -(%1, %2)").arg(n(x2), n(y2));
-    case Box: return QStringLiteral("Box(%1, %2)").arg(n(x2), n(y2));
-    case NewPage: return QStringLiteral("NewPage");
-    case EndDoc: return QStringLiteral("EndDoc");
+    case LineFromCurrent:
+        return QStringLiteral("Line -(%1, %2)").arg(n(x2), n(y2));
+    case Box:
+        return QStringLiteral("Box(%1, %2)").arg(n(x2), n(y2));
+    case NewPage:
+        return QStringLiteral("NewPage");
+    case EndDoc:
+        return QStringLiteral("EndDoc");
     }
     return {};
 }

@@ -16,8 +16,8 @@
 
 // What stopped a print.
 struct ChamberPrintFailure {
-    int step = -1;      // index of the printer step that failed, -1 when none did
-    QString what;       // the step ("Line(...)"), or the input without a value
+    int step = -1; // index of the printer step that failed, -1 when none did
+    QString what;  // the step ("Line(...)"), or the input without a value
 };
 
 // The net page of a chamber sheet: `captions` are the sheet's measure
