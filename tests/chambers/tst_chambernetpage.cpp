@@ -1,6 +1,9 @@
 #include "chambers/ChamberNetPage.h"
 #include "chambers/ui/ChamberPages.h"
 #include "platform/ui/Printer.h"
+#include "platform/ui/WindowRegistry.h"
+#include "pyramid/ui/Form1.h"
+#include "pyramid/ui/Form2.h"
 #include "settings/Options.h"
 
 #include <QTest>
@@ -274,6 +277,26 @@ private slots:
             QVERIFY(qAbs(texts[i].at.x() - 5) < 1e-6);
             QVERIFY(qAbs(texts[i].at.y() - (5 + i * step)) < 1e-6);
         }
+    }
+
+    // The total height comes from the plan's caption, the plan loaded hidden
+    // to read it; the unit stays in the second header line.
+    void totalHeightFromThePlan()
+    {
+        QVERIFY(!Windows::isLoaded<Form2>());
+        planTotalHeightCaption();
+        QVERIFY(Windows::isLoaded<Form2>() && !Windows::get<Form2>().isVisible());
+
+        Form1 &main = Windows::get<Form1>();
+        main.Text1->setText("30");
+        main.Combo1->setEditText("Calculer à Partir de la Base d'un Triangle");
+        main.Command1_Click();
+        main.Timer1_Timer();
+        ChamberNetInputs in = inputsFor(Chamber::King, kKing30);
+        in.totalHeightCaption = planTotalHeightCaption();
+        QVERIFY(printChamberNet(in));
+        const QString line2 = Printer::instance().recording()->texts()[1].text;
+        QVERIFY2(line2.endsWith(" Cms de haut.") && !line2.contains("de  Cms"), qPrintable(line2));
     }
 
     void endings()

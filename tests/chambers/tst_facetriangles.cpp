@@ -1,6 +1,9 @@
 #include "chambers/FaceTrianglesPages.h"
 #include "chambers/ui/ChamberPages.h"
+#include "platform/ui/Controls.h"
 #include "platform/ui/Printer.h"
+#include "platform/ui/WindowRegistry.h"
+#include "pyramid/ui/Form1.h"
 #include "settings/Options.h"
 
 #include <QTest>
@@ -155,6 +158,23 @@ private slots:
         const double letters[] = {7, 7.5, 8, 8.5};
         for (int k = 0; k < 4; ++k)
             QVERIFY(near(rec.texts()[k].at, {2.7, letters[k]}));
+    }
+
+    // The measures as the main window shows them for a base of 10 cm.
+    void measuresFromTheMainWindow()
+    {
+        Form1 &main = Windows::get<Form1>();
+        main.Text1->setText("10");
+        main.Combo1->setEditText("Calculer à Partir de la Base d'un Triangle");
+        main.Command1_Click();
+        storeMargins(Chamber::King, "1", "1");
+        FaceTriangleInputs in;
+        in.captions = resultCaptions();
+        QCOMPARE(in.captions.Label3, QString("Base d'un Triangle: 10,00 Cms"));
+        QVERIFY(printFaceTriangles(in));
+        const PrintRecord base = Printer::instance().recording()->lines()[0];
+        QVERIFY(near(base.from, {0.1, 0.1}) && near(base.to, {0.1, 10.1}));
+        QVERIFY(near(Printer::instance().recording()->lines()[1].to, {0.1, 5.1}));
     }
 
     void sheetsPrintTheSamePages()

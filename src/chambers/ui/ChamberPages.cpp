@@ -1,6 +1,10 @@
 #include "chambers/ui/ChamberPages.h"
 
+#include "platform/ui/Controls.h"
 #include "platform/ui/Printer.h"
+#include "platform/ui/WindowRegistry.h"
+#include "pyramid/ui/Form1.h"
+#include "pyramid/ui/Form2.h"
 #include "settings/Options.h"
 
 namespace {
@@ -93,4 +97,15 @@ bool printFaceTriangles(const FaceTriangleInputs &inputs, ChamberPrintFailure *f
     const auto readOption = [](const QString &key) { return LireOption(Options::kSection, key); };
     return runPrinterSteps(FaceTrianglesPages::steps(inputs.chamber, inputs.captions, readOption),
                            failure);
+}
+
+QString planTotalHeightCaption()
+{
+    return Windows::get<Form2>().Label8->text();
+}
+
+FaceTriangleCaptions resultCaptions()
+{
+    const Form1 &main = Windows::get<Form1>();
+    return {main.Label2->text(), main.Label3->text(), main.Label4->text()};
 }

@@ -37,6 +37,12 @@ struct FaceTriangleInputs {
     FaceTriangleCaptions captions;
 };
 
+// The captions the pages read from other windows, each window loaded
+// hidden when it is not loaded: Label8 of the assembly plan (Form2), and
+// Label2, Label3 and Label4 of the main window (Form1).
+QString planTotalHeightCaption();
+FaceTriangleCaptions resultCaptions();
+
 // True when every step was printed; otherwise the document is cancelled and
 // `failure` (when given) says what stopped the print.
 bool printChamberNet(const ChamberNetInputs &inputs, ChamberPrintFailure *failure = nullptr);
