@@ -8,7 +8,7 @@
 
 #include <QTest>
 
-#include "helpers/PdfPages.h"
+#include "support/PdfTools.h"
 #include "support/ProgramSandbox.h"
 
 namespace {
@@ -413,22 +413,22 @@ private slots:
         const Net ten{3, 2, 4, 0.5, 10, 10.5, 2.55, 1.49, 0.85, 0, 3}; // a base of 22,56 cm
         QVERIFY(printChamberNet(inputsFor(Chamber::King, ten)));
 
-        QCOMPARE(PdfPages::info(pdf, "Pages:"), QString("1"));
-        QVERIFY2(PdfPages::info(pdf, "Page size:").contains("(A4)"),
-                 qPrintable(PdfPages::info(pdf, "Page size:")));
-        const QImage page = PdfPages::render(pdf, 1, sandbox->folder.path());
+        QCOMPARE(PdfTools::info(pdf, "Pages:"), QString("1"));
+        QVERIFY2(PdfTools::info(pdf, "Page size:").contains("(A4)"),
+                 qPrintable(PdfTools::info(pdf, "Page size:")));
+        const QImage page = PdfTools::render(pdf, 1, sandbox->folder.path());
         QVERIFY(qAbs(page.width() - 2100) <= 1 && qAbs(page.height() - 2970) <= 1);
         // The printable area starts 5 mm in. The fold, 4 pixels wide around
         // x = 400, is looked at off its middle, clear of the dotted tab side
         // above it.
-        const auto [top, length] = PdfPages::longestDarkRunInColumn(page, 398);
+        const auto [top, length] = PdfTools::longestDarkRunInColumn(page, 398);
         QVERIFY2(qAbs(top - 350) <= 1 && qAbs(length - 1000) <= 2,
                  qPrintable(QString("%1 %2").arg(top).arg(length)));
         // The header's first line at the top left of the printable area.
         bool ink = false;
         for (int y = 100; y < 150 && !ink; ++y)
             for (int x = 100; x < 400 && !ink; ++x)
-                ink = PdfPages::dark(page.pixel(x, y));
+                ink = PdfTools::dark(page.pixel(x, y));
         QVERIFY(ink);
     }
 };

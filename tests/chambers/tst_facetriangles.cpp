@@ -8,7 +8,7 @@
 
 #include <QTest>
 
-#include "helpers/PdfPages.h"
+#include "support/PdfTools.h"
 #include "support/ProgramSandbox.h"
 
 namespace {
@@ -286,16 +286,16 @@ private slots:
         Printer::instance().usePdfFile(pdf);
         QVERIFY(printFaceTriangles(inputsFor(Chamber::Queen, "5,00", "10,00", "9,51")));
 
-        QCOMPARE(PdfPages::info(pdf, "Pages:"), QString("4"));
-        QVERIFY2(PdfPages::info(pdf, "Page size:").contains("(A4)"),
-                 qPrintable(PdfPages::info(pdf, "Page size:")));
+        QCOMPARE(PdfTools::info(pdf, "Pages:"), QString("4"));
+        QVERIFY2(PdfTools::info(pdf, "Page size:").contains("(A4)"),
+                 qPrintable(PdfTools::info(pdf, "Page size:")));
         for (int n : {1, 4}) {
-            const QImage page = PdfPages::render(pdf, n, sandbox->folder.path());
+            const QImage page = PdfTools::render(pdf, n, sandbox->folder.path());
             QVERIFY(qAbs(page.width() - 2100) <= 1 && qAbs(page.height() - 2970) <= 1);
             // The base lies on x = 15 mm of the paper (5 mm to the printable area).
             QPair<int, int> run{-1, 0};
             for (int x : {149, 150}) {
-                const QPair<int, int> column = PdfPages::longestDarkRunInColumn(page, x);
+                const QPair<int, int> column = PdfTools::longestDarkRunInColumn(page, x);
                 if (column.second > run.second)
                     run = column;
             }
@@ -305,7 +305,7 @@ private slots:
             bool apex = false;
             for (int y = 645; y <= 655 && !apex; ++y)
                 for (int x = 1095; x <= 1105 && !apex; ++x)
-                    apex = PdfPages::dark(page.pixel(x, y));
+                    apex = PdfTools::dark(page.pixel(x, y));
             QVERIFY(apex);
         }
     }

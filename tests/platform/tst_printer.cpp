@@ -17,19 +17,7 @@ namespace {
 
 using PdfTools::run;
 
-// The page rendered at 254 dpi: ten pixels a millimetre.
-QImage renderPage(const QString &pdf, int page, const QString &dir)
-{
-    const QString base = dir + "/page";
-    run("pdftoppm", {"-r", "254", "-f", QString::number(page), "-l", QString::number(page), "-png",
-                     "-singlefile", pdf, base});
-    return QImage(base + ".png");
-}
-
-bool dark(QRgb pixel)
-{
-    return qGray(pixel) < 128;
-}
+using PdfTools::dark;
 
 // Start and length of the first dark run on row y.
 QPair<int, int> darkRun(const QImage &image, int y)
@@ -522,7 +510,7 @@ private slots:
         QVERIFY(text.contains("Aide sur la Lune"));
         QVERIFY(text.contains("Paragraphe 80 : la Lune"));
         if (qEnvironmentVariableIsSet("PRINTER_TEST_KEEP"))
-            renderPage(pdf, 1, dir.path())
+            PdfTools::render(pdf, 1, dir.path())
                 .save(qEnvironmentVariable("PRINTER_TEST_KEEP") + "/document.png");
     }
 
@@ -578,7 +566,7 @@ private slots:
         printer.setFontSize(20);
         printer.Print("Règle de 10 cm");
         QVERIFY(printer.EndDoc());
-        const QImage page = renderPage(pdf, 1, dir.path());
+        const QImage page = PdfTools::render(pdf, 1, dir.path());
         QVERIFY(qAbs(page.width() - 2100) <= 1 && qAbs(page.height() - 2970) <= 1);
         const auto [start, length] = darkRun(page, 150);
         QVERIFY2(qAbs(start - 150) <= 1 && qAbs(length - 1000) <= 2,
@@ -608,7 +596,7 @@ private slots:
         w.button->hide();
         QVERIFY(printer.PrintWindowImage(&w.window));
         QCOMPARE(PdfTools::info(pdf, "Pages:"), "1");
-        const QImage page = renderPage(pdf, 1, dir.path());
+        const QImage page = PdfTools::render(pdf, 1, dir.path());
         QVERIFY(page.width() > page.height());
         // The panel, 20 px from the window's corner (5.3 mm), 5 mm margin.
         const QColor panel = page.pixelColor(50 + 150, 50 + 100);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QImage>
+#include <QPair>
 #include <QString>
 #include <QStringList>
 
@@ -11,5 +13,15 @@ QString run(const QString &program, const QStringList &arguments);
 
 // The value of one "Key:" line of pdfinfo, e.g. "Pages:" or "Page size:".
 QString info(const QString &pdf, const QString &key);
+
+// Page `page` (1 for the first) rendered at 254 dpi: ten pixels a millimetre.
+// Also saved as `<dir>/page<page>.png`.
+QImage render(const QString &pdf, int page, const QString &dir);
+
+bool dark(QRgb pixel);
+
+// Start and length of the longest dark run on column x (or row y).
+QPair<int, int> longestDarkRunInColumn(const QImage &image, int x);
+QPair<int, int> longestDarkRunInRow(const QImage &image, int y);
 
 } // namespace PdfTools
