@@ -105,6 +105,16 @@ CaptionLabel *makeLabel(QWidget *parent, const QString &caption, const Place &pl
     return label;
 }
 
+// A label on a black background of its own, over the frames it crosses.
+void setOpaqueBlack(QLabel *label)
+{
+    label->setAttribute(Qt::WA_TranslucentBackground, false);
+    label->setAutoFillBackground(true);
+    QPalette pal = label->palette();
+    pal.setColor(QPalette::Window, Qt::black);
+    label->setPalette(pal);
+}
+
 // A caption that follows its text, for the labels sized to their text.
 void setAutoSized(CaptionLabel *label, const QString &caption)
 {
@@ -188,16 +198,13 @@ void PosLune::buildLayout()
     Label18->hide();
 
     Label20 = makeLabel(this, QStringLiteral("Label20"), kLabel20, kJaune, 9.75);
-    Label20->setAttribute(Qt::WA_TranslucentBackground, false);
-    Label20->setAutoFillBackground(true);
-    QPalette black = Label20->palette();
-    black.setColor(QPalette::Window, Qt::black);
-    Label20->setPalette(black);
+    setOpaqueBlack(Label20);
     Label19 = makeLabel(this, QString(), kLabel19, kVertClair);
     Label19->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     Label19->setWordWrap(true);
 
     Label16 = makeLabel(this, QStringLiteral("Heure TU"), kLabel16, kBlanc, 8.25, true);
+    setOpaqueBlack(Label16);
     const QString titles[6] = {QStringLiteral("Jour"),   QStringLiteral("Mois"),
                                QStringLiteral("Années"), QStringLiteral("H"),
                                QStringLiteral("M"),      QStringLiteral("S")};
@@ -247,6 +254,8 @@ void PosLune::buildLayout()
     // The year table lies above every control but its own three buttons.
     RichTextBox1 = new RichTextBox(this);
     RichTextBox1->setGeometry(rectOf(kRichTextBox1));
+    RichTextBox1->setFont(Fonts::sansSerif(8.25));
+    RichTextBox1->setTabStopDistance(Twips::toPixels(720)); // half an inch
     RichTextBox1->hide();
     Command7 = makeButton(this, QStringLiteral("Imprimer"), kCommand7, kVertBouton, 9.75);
     Command7->hide();
