@@ -13,8 +13,8 @@ namespace PhaseDrawing {
 inline constexpr double X0 = 5600;
 inline constexpr double Y0 = 1670;
 inline constexpr double S = 1730;
-inline constexpr double CX = X0 + S / 2; // 6465
-inline constexpr double CY = Y0 + S / 2; // 2535
+inline constexpr double CX = X0 + S / 2;      // 6465
+inline constexpr double CY = Y0 + S / 2;      // 2535
 inline constexpr double R = (S + 2 * 20) / 2; // 885
 inline constexpr double Marge = 100;
 

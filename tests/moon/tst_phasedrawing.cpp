@@ -47,16 +47,16 @@ private slots:
         QTest::addColumn<double>("height");    // and vertical one
         // New moon: the black ellipse covers the whole disc.
         QTest::newRow("0 %") << 0.0 << "Est" << 5600.0 << true << 885.0 << 885 * (0.5 / 0.50001);
-        QTest::newRow("25 % east") << 0.25 << "Est" << 5600.0 << true << 885 / (0.5 / 0.25001)
-                                   << 885.0;
+        QTest::newRow("25 % east")
+            << 0.25 << "Est" << 5600.0 << true << 885 / (0.5 / 0.25001) << 885.0;
         QTest::newRow("50 % east") << 0.5 << "Est" << 5600.0 << true << 885 / 50000.0 << 885.0;
         QTest::newRow("50 % west") << 0.5 << "Ouest" << 6465.0 << true << 885 / 50000.0 << 885.0;
-        QTest::newRow("75 % west") << 0.75 << "Ouest" << 6465.0 << false
-                                   << 885 / (0.5 / 0.24999) << 885.0;
+        QTest::newRow("75 % west")
+            << 0.75 << "Ouest" << 6465.0 << false << 885 / (0.5 / 0.24999) << 885.0;
         QTest::newRow("100 %") << 1.0 << "Ouest" << 6465.0 << false << 885 / (0.5 / 0.49999)
                                << 885.0;
-        QTest::newRow("other side text") << 0.25 << "" << 6465.0 << true << 885 / (0.5 / 0.25001)
-                                         << 885.0;
+        QTest::newRow("other side text")
+            << 0.25 << "" << 6465.0 << true << 885 / (0.5 / 0.25001) << 885.0;
     }
     void phases()
     {

@@ -34,6 +34,12 @@ class TestPosLune : public QObject {
         return t;
     }
 
+    static void focusIn(QLineEdit *box)
+    {
+        QFocusEvent event(QEvent::FocusIn, Qt::OtherFocusReason);
+        QCoreApplication::sendEvent(box, &event);
+    }
+
 private slots:
     void init()
     {
@@ -155,16 +161,26 @@ private slots:
         QTest::addColumn<QString>("typed");
         QTest::addColumn<QString>("shown");
         QTest::addColumn<bool>("selectedWhole");
-        QTest::newRow("day 45 becomes 31") << 0 << "45" << "31" << true;
-        QTest::newRow("month 13 becomes 12") << 1 << "13" << "12" << true;
-        QTest::newRow("month 0 stays") << 1 << "0" << "0" << false;
-        QTest::newRow("month 05") << 1 << "05" << "05" << false;
-        QTest::newRow("empty month becomes 01") << 1 << "" << "01" << true;
-        QTest::newRow("hour 24 wraps") << 3 << "24" << "00" << true;
-        QTest::newRow("hour 99 wraps") << 3 << "99" << "00" << true;
-        QTest::newRow("minute 60") << 4 << "60" << "59" << true;
-        QTest::newRow("second 75") << 5 << "75" << "59" << true;
-        QTest::newRow("day 0 stays") << 0 << "0" << "0" << false;
+        QTest::newRow("day 45 becomes 31") << 0 << "45"
+                                           << "31" << true;
+        QTest::newRow("month 13 becomes 12") << 1 << "13"
+                                             << "12" << true;
+        QTest::newRow("month 0 stays") << 1 << "0"
+                                       << "0" << false;
+        QTest::newRow("month 05") << 1 << "05"
+                                  << "05" << false;
+        QTest::newRow("empty month becomes 01") << 1 << ""
+                                                << "01" << true;
+        QTest::newRow("hour 24 wraps") << 3 << "24"
+                                       << "00" << true;
+        QTest::newRow("hour 99 wraps") << 3 << "99"
+                                       << "00" << true;
+        QTest::newRow("minute 60") << 4 << "60"
+                                   << "59" << true;
+        QTest::newRow("second 75") << 5 << "75"
+                                   << "59" << true;
+        QTest::newRow("day 0 stays") << 0 << "0"
+                                     << "0" << false;
     }
     void entryRules()
     {
@@ -185,10 +201,24 @@ private slots:
             QCOMPARE(b->selectedText(), shown);
         // The stored value is the box's.
         const auto &m = valeurs().instant;
-        const double stored[6] = {m.jour_calcul, m.mois_calcul, 0, m.heure_calcul,
-                                  m.minute_calcul, m.seconde_calcul};
+        const double stored[6] = {m.jour_calcul,  m.mois_calcul,   0,
+                                  m.heure_calcul, m.minute_calcul, m.seconde_calcul};
         if (box != 2)
             QCOMPARE(stored[box], ModulePosLune::valeurTexte(shown));
+    }
+
+    void focusSelectsTheWrittenTexts()
+    {
+        PosLune &w = setup->openTyped();
+        focusIn(w.Date[2]);
+        QCOMPARE(w.Date[2]->selectedText(), QString("1992"));
+        QCOMPARE(w.Date[0]->selectedText(), QString("12"));
+        focusIn(w.Heure[1]);
+        QCOMPARE(w.Heure[1]->selectedText(), QString("00"));
+        // The next digit replaces the whole text.
+        QTest::keyClick(w.Heure[1], Qt::Key_4);
+        QCOMPARE(w.Heure[1]->text(), QString("4"));
+        QCOMPARE(valeurs().instant.minute_calcul, 4.0);
     }
 
     void refusedKeysBeep()
@@ -210,12 +240,18 @@ private slots:
         QTest::addColumn<QString>("month");
         QTest::addColumn<bool>("passes");
         QTest::addColumn<QString>("monthAfter");
-        QTest::newRow("1500") << "1500" << "7" << true << "07";
-        QTest::newRow("4500") << "4500" << "12" << true << "12";
-        QTest::newRow("1499") << "1499" << "7" << false << "07";
-        QTest::newRow("4501") << "4501" << "0" << false << "01";
-        QTest::newRow("0") << "0" << "3" << false << "03";
-        QTest::newRow("empty") << "" << "3" << false << "03";
+        QTest::newRow("1500") << "1500"
+                              << "7" << true << "07";
+        QTest::newRow("4500") << "4500"
+                              << "12" << true << "12";
+        QTest::newRow("1499") << "1499"
+                              << "7" << false << "07";
+        QTest::newRow("4501") << "4501"
+                              << "0" << false << "01";
+        QTest::newRow("0") << "0"
+                           << "3" << false << "03";
+        QTest::newRow("empty") << ""
+                               << "3" << false << "03";
     }
     void yearCheck()
     {

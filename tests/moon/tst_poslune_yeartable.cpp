@@ -217,8 +217,7 @@ private slots:
         QVERIFY(file.open(QIODevice::ReadOnly));
         QTextDocument doc;
         QCOMPARE(RtfReader::read(file.readAll(), doc), RtfReader::Status::Complete);
-        QCOMPARE(BoxText::text(doc),
-                 "Note. " + Phases::yearTable(2009).text + kFooter + kFooter);
+        QCOMPARE(BoxText::text(doc), "Note. " + Phases::yearTable(2009).text + kFooter + kFooter);
         // All of it in Arial 10 bold.
         const QTextCharFormat f = doc.begin().begin().fragment().charFormat();
         QCOMPARE(f.fontFamilies().toStringList().value(0), QString("Arial"));

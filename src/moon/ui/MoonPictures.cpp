@@ -51,8 +51,8 @@ QPixmap fullMoonInClouds()
     p.fillRect(pixmap.rect(), sky);
     // A few stars.
     p.setPen(QColor(220, 220, 255));
-    const QPoint stars[] = {{20, 14}, {60, 40}, {95, 12}, {250, 22}, {300, 50}, {280, 10},
-                            {40, 70}, {205, 16}, {315, 90}, {12, 110}};
+    const QPoint stars[] = {{20, 14},  {60, 40}, {95, 12},  {250, 22}, {300, 50},
+                            {280, 10}, {40, 70}, {205, 16}, {315, 90}, {12, 110}};
     for (const QPoint &s : stars)
         p.drawPoint(s);
     // The full moon with its halo.

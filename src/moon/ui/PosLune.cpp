@@ -45,7 +45,7 @@ struct Place {
 };
 constexpr Place kClient{0, 0, 8085, 5955};
 constexpr Place kReport[9] = {
-    {120, 120, 0, 0},  {120, 360, 0, 0},  {150, 630, 0, 0},  {150, 885, 0, 0},  {150, 1140, 0, 0},
+    {120, 120, 0, 0},  {120, 360, 0, 0},  {150, 630, 0, 0},  {150, 885, 0, 0},   {150, 1140, 0, 0},
     {5040, 180, 0, 0}, {5040, 480, 0, 0}, {5040, 720, 0, 0}, {5040, 1005, 0, 0},
 };
 constexpr Place kLabel17{6600, 3960, 375, 255};
@@ -143,10 +143,14 @@ int boxNumber(const QLineEdit *box)
     return static_cast<int>(std::clamp(v, -1.0e6, 1.0e6));
 }
 
+// A text written by the program: the box's change rule runs, nested, and
+// the caret goes to the start, where the focus rule selects from.
 void writeBox(QLineEdit *box, const QString &text)
 {
-    if (box->text() != text)
-        box->setText(text); // runs the box's change rule, nested
+    if (box->text() == text)
+        return;
+    box->setText(text);
+    box->setCursorPosition(0);
 }
 
 // A correction of an entry rule: the text written, then the whole of it
@@ -237,17 +241,17 @@ void PosLune::buildLayout()
 
     Command4 = makeButton(this, QStringLiteral("A Propos"), kCommand4, kBlanc);
     Command2 = makeButton(this, QStringLiteral("Quitter"), kCommand2, kBlanc);
-    Command9 = makeButton(this, QStringLiteral("Ouvrir le Répertoire Ephémérides"), kCommand9,
-                          kBlanc);
+    Command9 =
+        makeButton(this, QStringLiteral("Ouvrir le Répertoire Ephémérides"), kCommand9, kBlanc);
     Command6 = makeButton(this, kTempsReelArrete, kCommand6, kBlanc);
-    Command3 = makeButton(this, QStringLiteral("Calculer la Date Précise Sélectionner"),
-                          kCommand3, kBlanc);
+    Command3 = makeButton(this, QStringLiteral("Calculer la Date Précise Sélectionner"), kCommand3,
+                          kBlanc);
     Command3->setEnabled(false);
-    Command1 = makeButton(this, QStringLiteral("Ephémérides de l'Année Sélectionner"), kCommand1,
-                          kBlanc);
+    Command1 =
+        makeButton(this, QStringLiteral("Ephémérides de l'Année Sélectionner"), kCommand1, kBlanc);
     Command1->setEnabled(false);
-    Command5 = makeButton(this, QStringLiteral("Ephémérides d'un Mois Sélectionner"), kCommand5,
-                          kBlanc);
+    Command5 =
+        makeButton(this, QStringLiteral("Ephémérides d'un Mois Sélectionner"), kCommand5, kBlanc);
     Command5->setEnabled(false);
     setDefaultButton(Command6);
 
@@ -364,7 +368,8 @@ void PosLune::dessine_lune(double partie_illuminee)
 {
     phase_ = PhaseDrawing::dessine_lune(partie_illuminee, valeurs().sens_elongation);
     using namespace PhaseDrawing;
-    update(Twips::rect(X0 - Marge, Y0 - Marge, S + 2 * Marge, S + 2 * Marge).adjusted(-2, -2, 2, 2));
+    update(
+        Twips::rect(X0 - Marge, Y0 - Marge, S + 2 * Marge, S + 2 * Marge).adjusted(-2, -2, 2, 2));
 }
 
 void PosLune::paintEvent(QPaintEvent *)
@@ -431,12 +436,24 @@ void PosLune::ecritCases(std::initializer_list<int> order)
     for (int box : order) {
         const ModulePosLune::MoonInstant &m = valeurs().instant;
         switch (box) {
-        case 0: writeBox(Date[0], ModulePosLune::chiffres(m.jour_calcul, 2)); break;
-        case 1: writeBox(Date[1], ModulePosLune::chiffres(m.mois_calcul, 2)); break;
-        case 2: writeBox(Date[2], ModulePosLune::chiffres(m.annee_calcul, 4)); break;
-        case 3: writeBox(Heure[0], ModulePosLune::chiffres(m.heure_calcul, 2)); break;
-        case 4: writeBox(Heure[1], ModulePosLune::chiffres(m.minute_calcul, 2)); break;
-        case 5: writeBox(Heure[2], ModulePosLune::chiffres(m.seconde_calcul, 2)); break;
+        case 0:
+            writeBox(Date[0], ModulePosLune::chiffres(m.jour_calcul, 2));
+            break;
+        case 1:
+            writeBox(Date[1], ModulePosLune::chiffres(m.mois_calcul, 2));
+            break;
+        case 2:
+            writeBox(Date[2], ModulePosLune::chiffres(m.annee_calcul, 4));
+            break;
+        case 3:
+            writeBox(Heure[0], ModulePosLune::chiffres(m.heure_calcul, 2));
+            break;
+        case 4:
+            writeBox(Heure[1], ModulePosLune::chiffres(m.minute_calcul, 2));
+            break;
+        case 5:
+            writeBox(Heure[2], ModulePosLune::chiffres(m.seconde_calcul, 2));
+            break;
         }
     }
 }
@@ -576,8 +593,8 @@ void PosLune::Lune()
     m.annee_calcul = boxNumber(Date[2]);
     const double moisAppel = m.mois_calcul;
     if (moisAppel >= 1 && moisAppel <= 12 && moisAppel == static_cast<int>(moisAppel)) {
-        if (auto header = Phases::monthHeader(static_cast<int>(moisAppel),
-                                              static_cast<int>(m.annee_calcul)))
+        if (auto header =
+                Phases::monthHeader(static_cast<int>(moisAppel), static_cast<int>(m.annee_calcul)))
             setAutoSized(Label20, *header);
     }
     const int mois = boxNumber(Date[1]);
@@ -644,7 +661,8 @@ bool PosLune::Lune_Annee()
         if (!yield())
             return false;
         m.annee_calcul = annee;
-        QString head = RichTextBox1->Text().isEmpty() ? Phases::yearTitle(annee) : kCrLf.repeated(3);
+        QString head =
+            RichTextBox1->Text().isEmpty() ? Phases::yearTitle(annee) : kCrLf.repeated(3);
         head += Phases::monthLabel(mois) + QString::number(annee);
         appendToTable(head);
         const Phases::MonthSelection selection = Phases::selectMonth(mois, annee);

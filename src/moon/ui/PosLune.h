@@ -52,15 +52,15 @@ public:
     // two digits first); false after the message.
     bool verifie_date_saisie();
 
-    void Command1_Click(); // year table
-    void Command2_Click(); // "Quitter"
-    void Command3_Click(); // typed instant
-    void Command4_Click(); // about box
-    void Command5_Click(); // month list
-    void Command6_Click(); // real-time mode on / off
-    void Command7_Click(); // print the year table
-    void Command8_Click(); // save the year table
-    void Command9_Click(); // open the folder of saved tables
+    void Command1_Click();  // year table
+    void Command2_Click();  // "Quitter"
+    void Command3_Click();  // typed instant
+    void Command4_Click();  // about box
+    void Command5_Click();  // month list
+    void Command6_Click();  // real-time mode on / off
+    void Command7_Click();  // print the year table
+    void Command8_Click();  // save the year table
+    void Command9_Click();  // open the folder of saved tables
     void Command10_Click(); // close the year table
     void Timer1_Timer();
     void Timer2_Timer();
