@@ -155,6 +155,37 @@ private slots:
         QVERIFY(sandbox->recorder.messages.isEmpty());
     }
 
+    void phaseIsPaintedOnTheWindow_data()
+    {
+        QTest::addColumn<double>("fraction");
+        QTest::addColumn<QString>("side");
+        QTest::addColumn<QColor>("left");  // a quarter radius left of the centre
+        QTest::addColumn<QColor>("right"); // and right of it
+        QTest::newRow("new moon") << 0.0 << "Est" << QColor(Qt::black) << QColor(Qt::black);
+        QTest::newRow("half east") << 0.5 << "Est" << QColor(Qt::black) << QColor(Qt::white);
+        QTest::newRow("half west") << 0.5 << "Ouest" << QColor(Qt::white) << QColor(Qt::black);
+        QTest::newRow("full moon") << 1.0 << "Ouest" << QColor(Qt::white) << QColor(Qt::white);
+    }
+    void phaseIsPaintedOnTheWindow()
+    {
+        QFETCH(double, fraction);
+        QFETCH(QString, side);
+        QFETCH(QColor, left);
+        QFETCH(QColor, right);
+        PosLune &w = setup->openTyped();
+        valeurs().sens_elongation = side;
+        w.dessine_lune(0.25); // drawn over by the next call
+        w.dessine_lune(fraction);
+        const QImage image = w.grab().toImage();
+        const int cx = 6465 / 15, cy = 2535 / 15, quarter = 885 / 15 / 2;
+        QCOMPARE(QColor(image.pixel(cx - quarter, cy)), left);
+        QCOMPARE(QColor(image.pixel(cx + quarter, cy)), right);
+        // The grey ring, and the black background box around it.
+        const QColor rim(image.pixel(cx, cy - 885 / 15));
+        QVERIFY(rim != QColor(Qt::black));
+        QCOMPARE(QColor(image.pixel(cx - 63, cy - 63)), QColor(Qt::black));
+    }
+
     void entryRules_data()
     {
         QTest::addColumn<int>("box"); // 0..2 date, 3..5 time
