@@ -3,11 +3,13 @@
 #include "moon/ui/About.h"
 #include "moon/ui/CaptionLabel.h"
 #include "moon/ui/PosLune.h"
+#include "platform/SingleInstance.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/RichTextBox.h"
 #include "platform/ui/WindowRegistry.h"
 #include "pyramid/ui/Form1.h"
 
+#include <QLockFile>
 #include <QTest>
 
 #include "moon_window_support.h"
@@ -89,6 +91,17 @@ private slots:
         QCOMPARE(w.Label20->Caption(), QString("Ephémérides pour le mois de Avril: 1992"));
         QCOMPARE(w.Label19->Caption(), Phases::monthList(4, 1992).text);
         QVERIFY(!w.RichTextBox1->isVisible());
+    }
+
+    void secondCopyEndsAtTheOpening()
+    {
+        QLockFile other(sandbox->folder.filePath("copy.lock"));
+        QVERIFY(other.tryLock(0));
+        SingleInstance::reset();
+        Windows::get<PosLune>();
+        QVERIFY(WindowRegistry::instance().hasEnded());
+        QVERIFY(!Windows::isLoaded<PosLune>());
+        QVERIFY(sandbox->recorder.messages.isEmpty());
     }
 
     void realTimeTickFollowsTheClock()
