@@ -324,6 +324,13 @@ bool PosLune::QueryUnload(CloseReason)
     return true;
 }
 
+void PosLune::Unload()
+{
+    // The timers stop with the window.
+    Timer1->stop();
+    Timer2->stop();
+}
+
 void PosLune::Command2_Click()
 {
     unloadSelf();
@@ -650,7 +657,8 @@ bool PosLune::Lune_Annee()
     QPointer<PosLune> self(this);
     const auto yield = [&] {
         QCoreApplication::processEvents();
-        return self && self->buildGeneration_ == generation;
+        return self && self->buildGeneration_ == generation &&
+               !WindowRegistry::instance().isEnding();
     };
     auto &m = valeurs().instant;
     RichTextBox1->SetText(QString());

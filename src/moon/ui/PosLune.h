@@ -77,6 +77,7 @@ public:
 protected:
     void Load() override;
     bool QueryUnload(CloseReason reason) override;
+    void Unload() override;
     void paintEvent(QPaintEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
 
