@@ -1,6 +1,6 @@
-// The main window's menu: the buttons that open the moon program, the help
-// documents and the about box. The chamber positions open from here once
-// their window exists.
+// The main window's menu: the buttons that open the help documents and the
+// about box. The moon program and the chamber positions open from here once
+// their windows exist.
 #include "moon/ui/PosLune.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/WindowRegistry.h"
