@@ -1,5 +1,6 @@
 #include "ProgramSandbox.h"
 
+#include "moon/MoonProgramValues.h"
 #include "platform/SingleInstance.h"
 #include "platform/ui/WindowRegistry.h"
 #include "settings/ProgramFolder.h"
@@ -15,6 +16,7 @@ ProgramSandbox::ProgramSandbox()
     ProgramValues::BaseTriangle.clear();
     ProgramValues::HauteurChambreRoi.clear();
     ProgramValues::HauteurChambreReine.clear();
+    ModulePosLune::resetValeurs();
 }
 
 ProgramSandbox::~ProgramSandbox()

@@ -57,7 +57,9 @@ public:
     void setHeader(const QString &text);
 
     void Timer1_Timer();
-    // Menu: the moon help, the positioning help, the about box (modal).
+    // Menu: the moon program, the moon help, the positioning help, the about
+    // box (modal).
+    void Command5_Click();
     void Command6_Click();
     void Command7_Click();
     void Command9_Click();

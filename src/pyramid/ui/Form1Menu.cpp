@@ -1,6 +1,7 @@
 // The main window's menu: the buttons that open the help documents and the
 // about box. The moon program and the chamber positions open from here once
 // their windows exist.
+#include "moon/ui/PosLune.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/WindowRegistry.h"
 #include "pyramid/ui/Form1.h"
@@ -13,6 +14,7 @@
 
 void Form1::connectMenu()
 {
+    connect(Command5, &QPushButton::clicked, this, &Form1::Command5_Click);
     connect(Command6, &QPushButton::clicked, this, &Form1::Command6_Click);
     connect(Command7, &QPushButton::clicked, this, &Form1::Command7_Click);
     connect(Command9, &QPushButton::clicked, this, &Form1::Command9_Click);
@@ -27,6 +29,13 @@ void showModeless(QWidget &window)
     window.activateWindow();
 }
 } // namespace
+
+void Form1::Command5_Click()
+{
+    setWindowState(windowState() | Qt::WindowMinimized);
+    showModeless(Windows::get<PosLune>());
+    hideMenu();
+}
 
 void Form1::Command6_Click()
 {

@@ -1,0 +1,18 @@
+#pragma once
+
+#include <QLabel>
+
+// A label whose caption may hold CR LF line ends, as the moon window writes
+// them; it shows each CR LF as one line break and gives the caption back as
+// it was written.
+class CaptionLabel : public QLabel {
+    Q_OBJECT
+public:
+    using QLabel::QLabel;
+
+    QString Caption() const { return caption_; }
+    void SetCaption(const QString &caption);
+
+private:
+    QString caption_;
+};

@@ -1,0 +1,819 @@
+#include "moon/ui/PosLune.h"
+
+#include "moon/MonthPhases.h"
+#include "moon/MoonProgramValues.h"
+#include "moon/MoonReport.h"
+#include "moon/YearTable.h"
+#include "moon/ui/About.h"
+#include "moon/ui/CaptionLabel.h"
+#include "moon/ui/MoonPictures.h"
+#include "platform/SingleInstance.h"
+#include "platform/Twips.h"
+#include "platform/ui/Controls.h"
+#include "platform/ui/Fonts.h"
+#include "platform/ui/Messages.h"
+#include "platform/ui/Printer.h"
+#include "platform/ui/RichTextBox.h"
+#include "platform/ui/WindowRegistry.h"
+#include "pyramid/ui/Form1.h"
+#include "settings/ProgramFolder.h"
+#include "settings/ui/WindowUtilities.h"
+
+#include <QCoreApplication>
+#include <QDesktopServices>
+#include <QDir>
+#include <QKeyEvent>
+#include <QPainter>
+#include <QPointer>
+#include <QUrl>
+#include <algorithm>
+
+using ModulePosLune::valeurs;
+
+namespace {
+
+const QString kTitre = QStringLiteral("Vorna 2009");
+const QString kDossier = QStringLiteral("Ephémérides Lunaires");
+const QString kPied = QStringLiteral("Vorna 2009 V:2.0.0");
+const QString kCrLf = QStringLiteral("\r\n");
+const QString kTempsReelArrete = QStringLiteral("Stopé le Calcul en Temps Réel");
+const QString kTempsReel = QStringLiteral("Calcul en Temps Réel");
+
+// Layout, in twips: left, top, width, height (0 width: sized to the text).
+struct Place {
+    double left, top, width, height;
+};
+constexpr Place kClient{0, 0, 8085, 5955};
+constexpr Place kReport[9] = {
+    {120, 120, 0, 0},  {120, 360, 0, 0},  {150, 630, 0, 0},  {150, 885, 0, 0},   {150, 1140, 0, 0},
+    {5040, 180, 0, 0}, {5040, 480, 0, 0}, {5040, 720, 0, 0}, {5040, 1005, 0, 0},
+};
+constexpr Place kLabel17{6600, 3960, 375, 255};
+constexpr Place kLabel18{5640, 3960, 735, 255};
+constexpr Place kLabel20{360, 1680, 0, 0};
+constexpr Place kLabel19{240, 1920, 4695, 2415};
+constexpr Place kShape1{120, 1800, 4815, 2775};
+constexpr Place kShape2{120, 4920, 3855, 855};
+constexpr Place kLabel16{240, 4800, 855, 255};
+constexpr Place kTitles[6] = {
+    {240, 5040, 495, 255},  {960, 5040, 495, 255},  {1680, 5040, 615, 255},
+    {2520, 5040, 375, 255}, {3000, 5040, 375, 255}, {3480, 5040, 375, 255},
+};
+constexpr Place kDate[3] = {{240, 5280, 525, 285}, {960, 5280, 525, 285}, {1680, 5280, 525, 285}};
+constexpr Place kHeure[3] = {
+    {2520, 5280, 345, 285}, {3000, 5280, 345, 285}, {3480, 5280, 345, 285}};
+constexpr Place kCommand1{5040, 5160, 2835, 300};
+constexpr Place kCommand2{6480, 3720, 1395, 300};
+constexpr Place kCommand3{5040, 4800, 2835, 300};
+constexpr Place kCommand4{5040, 3720, 1395, 300};
+constexpr Place kCommand5{5040, 5520, 2835, 300};
+constexpr Place kCommand6{5040, 4440, 2835, 300};
+constexpr Place kCommand7{6240, 3720, 1395, 300};
+constexpr Place kCommand8{6240, 4080, 1395, 300};
+constexpr Place kCommand9{5040, 4080, 2835, 300};
+constexpr Place kCommand10{6585, 4440, 1035, 300};
+constexpr Place kRichTextBox1{120, 120, 7815, 4665};
+
+QRect rectOf(const Place &p)
+{
+    return Twips::rect(p.left, p.top, p.width, p.height);
+}
+
+const QColor kBleu(128, 128, 255);
+const QColor kJaune(255, 255, 0);
+const QColor kVertClair(128, 255, 128);
+const QColor kBlanc(255, 255, 255);
+const QColor kVertBouton(192, 255, 192);
+const QColor kRougeBouton(255, 192, 192);
+
+CaptionLabel *makeLabel(QWidget *parent, const QString &caption, const Place &place,
+                        const QColor &colour, double points = 8.25, bool bold = false)
+{
+    auto *label = new CaptionLabel(parent);
+    label->setFont(Fonts::sansSerif(points, bold));
+    label->setAttribute(Qt::WA_TranslucentBackground);
+    QPalette pal = label->palette();
+    pal.setColor(QPalette::WindowText, colour);
+    label->setPalette(pal);
+    label->SetCaption(caption);
+    if (place.width > 0) {
+        label->setGeometry(rectOf(place));
+    } else {
+        label->move(Twips::toPixels(place.left), Twips::toPixels(place.top));
+        label->adjustSize();
+    }
+    return label;
+}
+
+// A label on a black background of its own, over the frames it crosses.
+void setOpaqueBlack(QLabel *label)
+{
+    label->setAttribute(Qt::WA_TranslucentBackground, false);
+    label->setAutoFillBackground(true);
+    QPalette pal = label->palette();
+    pal.setColor(QPalette::Window, Qt::black);
+    label->setPalette(pal);
+}
+
+// A caption that follows its text, for the labels sized to their text.
+void setAutoSized(CaptionLabel *label, const QString &caption)
+{
+    label->SetCaption(caption);
+    label->adjustSize();
+}
+
+GraphicButton *makeButton(QWidget *parent, const QString &caption, const Place &place,
+                          const QColor &face, double points = 8.25)
+{
+    auto *button = new GraphicButton(caption, parent);
+    button->setFont(Fonts::sansSerif(points));
+    button->setFace(face);
+    QPalette pal = button->palette();
+    pal.setColor(QPalette::ButtonText, Qt::black);
+    button->setPalette(pal);
+    button->setGeometry(rectOf(place));
+    return button;
+}
+
+// The number a box's text begins with, as a whole number within reach of
+// every caller (the boxes hold at most four digits).
+int boxNumber(const QLineEdit *box)
+{
+    const double v = ModulePosLune::valeurTexte(box->text());
+    return static_cast<int>(std::clamp(v, -1.0e6, 1.0e6));
+}
+
+// A text written by the program: the box's change rule runs, nested, and
+// the caret goes to the start, where the focus rule selects from.
+void writeBox(QLineEdit *box, const QString &text)
+{
+    if (box->text() == text)
+        return;
+    box->setText(text);
+    box->setCursorPosition(0);
+}
+
+// A correction of an entry rule: the text written, then the whole of it
+// selected from the start so that the next digit replaces it.
+void writeSelected(QLineEdit *box, const QString &text, int length = 3)
+{
+    writeBox(box, text);
+    box->setSelection(0, std::min<int>(length, box->text().size()));
+}
+
+PosLune::FolderOpener &folderOpener()
+{
+    static PosLune::FolderOpener opener;
+    return opener;
+}
+
+bool openOnDesktop(const QString &path)
+{
+    return QDesktopServices::openUrl(QUrl::fromLocalFile(path));
+}
+
+} // namespace
+
+PosLune::PosLune()
+{
+    setWindowTitle(QStringLiteral("Vorna 2009 'Position Géocentrique de la Lune...'"));
+    setWindowIcon(MoonPictures::moonIcon());
+    setFont(Fonts::sansSerif(9.75));
+    setAutoFillBackground(true);
+    QPalette pal = palette();
+    pal.setColor(QPalette::Window, Qt::black);
+    setPalette(pal);
+    setClientSizeTwips(kClient.width, kClient.height);
+    buildLayout();
+    centerOnScreen();
+}
+
+PosLune::~PosLune() = default;
+
+void PosLune::buildLayout()
+{
+    CaptionLabel **report[9] = {&Label1, &Label2, &Label3, &Label4, &Label5,
+                                &Label6, &Label7, &Label8, &Label9};
+    for (int i = 0; i < 9; ++i)
+        *report[i] = makeLabel(this, QStringLiteral("Info"), kReport[i], kBleu);
+    Label17 = makeLabel(this, QString(), kLabel17, kBleu);
+    Label17->hide();
+    Label18 = makeLabel(this, QString(), kLabel18, kBleu);
+    Label18->hide();
+
+    Label20 = makeLabel(this, QStringLiteral("Label20"), kLabel20, kJaune, 9.75);
+    setOpaqueBlack(Label20);
+    Label19 = makeLabel(this, QString(), kLabel19, kVertClair);
+    Label19->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    Label19->setWordWrap(true);
+
+    Label16 = makeLabel(this, QStringLiteral("Heure TU"), kLabel16, kBlanc, 8.25, true);
+    setOpaqueBlack(Label16);
+    const QString titles[6] = {QStringLiteral("Jour"),   QStringLiteral("Mois"),
+                               QStringLiteral("Années"), QStringLiteral("H"),
+                               QStringLiteral("M"),      QStringLiteral("S")};
+    CaptionLabel **titleLabels[6] = {&Label10, &Label11, &Label12, &Label13, &Label14, &Label15};
+    for (int i = 0; i < 6; ++i) {
+        *titleLabels[i] = makeLabel(this, titles[i], kTitles[i], kBlanc);
+        (*titleLabels[i])->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    }
+
+    const int dateLengths[3] = {2, 2, 4};
+    for (int i = 0; i < 3; ++i) {
+        Date[i] = new QLineEdit(this);
+        Date[i]->setGeometry(rectOf(kDate[i]));
+        Date[i]->setMaxLength(dateLengths[i]);
+        Heure[i] = new QLineEdit(this);
+        Heure[i]->setGeometry(rectOf(kHeure[i]));
+        Heure[i]->setMaxLength(2);
+    }
+    for (QLineEdit *box : {Date[0], Date[1], Date[2], Heure[0], Heure[1], Heure[2]}) {
+        box->setFont(Fonts::sansSerif(8.25));
+        box->setTextMargins(0, 0, 0, 0);
+        // Digits only: no pasting from a menu.
+        box->setContextMenuPolicy(Qt::NoContextMenu);
+        box->installEventFilter(this);
+    }
+    for (QLineEdit *box : Date)
+        connect(box, &QLineEdit::textChanged, this, [this] { Date_Change(); });
+    for (QLineEdit *box : Heure)
+        connect(box, &QLineEdit::textChanged, this, [this] { Heure_Change(); });
+
+    Command4 = makeButton(this, QStringLiteral("A Propos"), kCommand4, kBlanc);
+    Command2 = makeButton(this, QStringLiteral("Quitter"), kCommand2, kBlanc);
+    Command9 =
+        makeButton(this, QStringLiteral("Ouvrir le Répertoire Ephémérides"), kCommand9, kBlanc);
+    Command6 = makeButton(this, kTempsReelArrete, kCommand6, kBlanc);
+    Command3 = makeButton(this, QStringLiteral("Calculer la Date Précise Sélectionner"), kCommand3,
+                          kBlanc);
+    Command3->setEnabled(false);
+    Command1 =
+        makeButton(this, QStringLiteral("Ephémérides de l'Année Sélectionner"), kCommand1, kBlanc);
+    Command1->setEnabled(false);
+    Command5 =
+        makeButton(this, QStringLiteral("Ephémérides d'un Mois Sélectionner"), kCommand5, kBlanc);
+    Command5->setEnabled(false);
+    setDefaultButton(Command6);
+
+    // The year table lies above every control but its own three buttons.
+    RichTextBox1 = new RichTextBox(this);
+    RichTextBox1->setGeometry(rectOf(kRichTextBox1));
+    RichTextBox1->setFont(Fonts::sansSerif(8.25));
+    RichTextBox1->setTabStopDistance(Twips::toPixels(720)); // half an inch
+    RichTextBox1->hide();
+    Command7 = makeButton(this, QStringLiteral("Imprimer"), kCommand7, kVertBouton, 9.75);
+    Command7->hide();
+    Command8 = makeButton(this, QStringLiteral("Sauvegarder"), kCommand8, kVertBouton, 9.75);
+    Command8->hide();
+    Command10 = makeButton(this, QStringLiteral("&Fermer"), kCommand10, kRougeBouton, 9.75);
+    Command10->hide();
+
+    connect(Command1, &QPushButton::clicked, this, &PosLune::Command1_Click);
+    connect(Command2, &QPushButton::clicked, this, &PosLune::Command2_Click);
+    connect(Command3, &QPushButton::clicked, this, &PosLune::Command3_Click);
+    connect(Command4, &QPushButton::clicked, this, &PosLune::Command4_Click);
+    connect(Command5, &QPushButton::clicked, this, &PosLune::Command5_Click);
+    connect(Command6, &QPushButton::clicked, this, &PosLune::Command6_Click);
+    connect(Command7, &QPushButton::clicked, this, &PosLune::Command7_Click);
+    connect(Command8, &QPushButton::clicked, this, &PosLune::Command8_Click);
+    connect(Command9, &QPushButton::clicked, this, &PosLune::Command9_Click);
+    connect(Command10, &QPushButton::clicked, this, &PosLune::Command10_Click);
+
+    Timer1 = new QTimer(this);
+    Timer1->setInterval(500);
+    connect(Timer1, &QTimer::timeout, this, &PosLune::Timer1_Timer);
+    Timer2 = new QTimer(this);
+    Timer2->setInterval(100);
+    connect(Timer2, &QTimer::timeout, this, &PosLune::Timer2_Timer);
+    Timer1->start();
+    Timer2->start();
+}
+
+// ---------------------------------------------------------------- opening
+
+void PosLune::Load()
+{
+    if (SingleInstance::anotherCopyWasRunning()) {
+        WindowRegistry::instance().endProgram();
+        return;
+    }
+    RetireMenuFermer(this);
+    MettreAuPremierPlan(this);
+
+    // The boxes are written one by one and each write runs its row's rule,
+    // which reads the boxes not yet written; the second pass writes the
+    // month first so that it holds the clock's month for the later writes.
+    position_lune();
+    dessine_lune(valeurs().phase_pourcent / 100);
+    ecritCases({0, 1, 2, 3, 4, 5});
+    setCasesEnabled(false);
+    position_lune();
+    dessine_lune(valeurs().phase_pourcent / 100);
+    ecritCases({1, 0, 2, 3, 4, 5});
+    setCasesEnabled(false);
+    Command6->setText(kTempsReelArrete);
+    Command5->setEnabled(false);
+    Lune();
+}
+
+bool PosLune::QueryUnload(CloseReason)
+{
+    ++buildGeneration_; // a year table being built stops
+    Form1 &main = Windows::get<Form1>();
+    main.setWindowState(main.windowState() & ~(Qt::WindowMinimized | Qt::WindowMaximized));
+    return true;
+}
+
+void PosLune::Unload()
+{
+    // The timers stop with the window.
+    Timer1->stop();
+    Timer2->stop();
+}
+
+void PosLune::Command2_Click()
+{
+    unloadSelf();
+}
+
+void PosLune::Command4_Click()
+{
+    About &box = Windows::get<About>();
+    box.show();
+    box.raise();
+}
+
+// ---------------------------------------------------------------- engine
+
+void PosLune::position_lune()
+{
+    ModulePosLune::DateHeureTexts boxes;
+    for (int i = 0; i < 3; ++i) {
+        boxes.date[i] = Date[i]->text();
+        boxes.heure[i] = Heure[i]->text();
+    }
+    auto &v = valeurs();
+    const ModulePosLune::MoonEngineRun run = ModulePosLune::position_lune(
+        Timer1->isActive(), ModulePosLune::horloge(), boxes, v.temps_systeme, v.instant);
+    const ModulePosLune::MoonReport &r = run.report;
+    setAutoSized(Label9, r.Label9);
+    setAutoSized(Label1, r.Label1);
+    setAutoSized(Label2, r.Label2);
+    setAutoSized(Label3, r.Label3);
+    setAutoSized(Label4, r.Label4);
+    setAutoSized(Label5, r.Label5);
+    setAutoSized(Label6, r.Label6);
+    setAutoSized(Label7, r.Label7);
+    setAutoSized(Label8, r.Label8);
+    Label17->SetCaption(r.Label17);
+    Label18->SetCaption(r.Label18);
+    v.phase_pourcent = run.position.phase_pourcent;
+    v.sens_elongation = run.position.sens_elongation;
+}
+
+void PosLune::dessine_lune(double partie_illuminee)
+{
+    phase_ = PhaseDrawing::dessine_lune(partie_illuminee, valeurs().sens_elongation);
+    using namespace PhaseDrawing;
+    update(
+        Twips::rect(X0 - Marge, Y0 - Marge, S + 2 * Marge, S + 2 * Marge).adjusted(-2, -2, 2, 2));
+}
+
+void PosLune::paintEvent(QPaintEvent *)
+{
+    QPainter p(this);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.scale(1.0 / Twips::perPixel, 1.0 / Twips::perPixel);
+    QPen pen(Qt::white);
+    pen.setCosmetic(true);
+    p.setPen(pen);
+    p.setBrush(Qt::NoBrush);
+    for (const Place &shape : {kShape1, kShape2})
+        p.drawRoundedRect(QRectF(shape.left, shape.top, shape.width, shape.height), 150, 150);
+
+    for (const PhaseDrawing::Figure &f : phase_.figures) {
+        const QColor outline(f.outline.r, f.outline.g, f.outline.b);
+        QPen line(outline);
+        line.setCosmetic(true);
+        p.setPen(line);
+        p.setBrush(f.filled ? QBrush(QColor(f.fill.r, f.fill.g, f.fill.b)) : QBrush(Qt::NoBrush));
+        if (f.kind == PhaseDrawing::Figure::Kind::Box) {
+            p.setPen(Qt::NoPen);
+            p.drawRect(QRectF(QPointF(f.x1, f.y1), QPointF(f.x2, f.y2)));
+        } else {
+            p.drawEllipse(QPointF(f.x1, f.y1), f.x2, f.y2);
+        }
+    }
+}
+
+void PosLune::Timer1_Timer()
+{
+    position_lune();
+    dessine_lune(valeurs().phase_pourcent / 100);
+    ecritCases({0, 1, 2, 3, 4, 5});
+}
+
+void PosLune::Command6_Click()
+{
+    if (Timer1->isActive())
+        Timer1->stop();
+    else
+        Timer1->start();
+    const bool tempsReel = Timer1->isActive();
+    if (tempsReel) {
+        Command6->setText(kTempsReelArrete);
+        setCasesEnabled(false);
+    } else {
+        Command6->setText(kTempsReel);
+        ecritCases({0, 1, 2, 3, 4, 5});
+        setCasesEnabled(true);
+    }
+    Command5->setEnabled(!tempsReel);
+    Command1->setEnabled(!tempsReel);
+    Command3->setEnabled(!tempsReel);
+    hideYearTable(false);
+    Timer2->start();
+}
+
+// ---------------------------------------------------------------- boxes
+
+void PosLune::ecritCases(std::initializer_list<int> order)
+{
+    // Each value is read at its write: a write before it may have changed it.
+    for (int box : order) {
+        const ModulePosLune::MoonInstant &m = valeurs().instant;
+        switch (box) {
+        case 0:
+            writeBox(Date[0], ModulePosLune::chiffres(m.jour_calcul, 2));
+            break;
+        case 1:
+            writeBox(Date[1], ModulePosLune::chiffres(m.mois_calcul, 2));
+            break;
+        case 2:
+            writeBox(Date[2], ModulePosLune::chiffres(m.annee_calcul, 4));
+            break;
+        case 3:
+            writeBox(Heure[0], ModulePosLune::chiffres(m.heure_calcul, 2));
+            break;
+        case 4:
+            writeBox(Heure[1], ModulePosLune::chiffres(m.minute_calcul, 2));
+            break;
+        case 5:
+            writeBox(Heure[2], ModulePosLune::chiffres(m.seconde_calcul, 2));
+            break;
+        }
+    }
+}
+
+void PosLune::setCasesEnabled(bool enabled)
+{
+    for (QLineEdit *box : {Date[0], Date[1], Date[2], Heure[0], Heure[1], Heure[2]})
+        box->setEnabled(enabled);
+}
+
+void PosLune::Date_Change()
+{
+    auto &m = valeurs().instant;
+    m.jour_calcul = ModulePosLune::valeurTexte(Date[0]->text());
+    m.mois_calcul = ModulePosLune::valeurTexte(Date[1]->text());
+    if (m.jour_calcul >= 32)
+        writeSelected(Date[0], QStringLiteral("31"));
+    if (m.mois_calcul >= 13)
+        writeSelected(Date[1], QStringLiteral("12"));
+    if (Date[1]->text() == QStringLiteral("00") || Date[1]->text().isEmpty())
+        writeSelected(Date[1], QStringLiteral("01"));
+}
+
+void PosLune::Heure_Change()
+{
+    auto &m = valeurs().instant;
+    m.heure_calcul = ModulePosLune::valeurTexte(Heure[0]->text());
+    m.minute_calcul = ModulePosLune::valeurTexte(Heure[1]->text());
+    m.seconde_calcul = static_cast<float>(ModulePosLune::valeurTexte(Heure[2]->text()));
+    if (m.heure_calcul >= 24)
+        writeSelected(Heure[0], QStringLiteral("00"));
+    if (m.minute_calcul >= 60)
+        writeSelected(Heure[1], QStringLiteral("59"));
+    if (m.seconde_calcul >= 60)
+        writeSelected(Heure[2], QStringLiteral("59"));
+}
+
+bool PosLune::eventFilter(QObject *watched, QEvent *event)
+{
+    auto *box = qobject_cast<QLineEdit *>(watched);
+    const bool isDate = std::find(Date.begin(), Date.end(), box) != Date.end();
+    const bool isHeure = std::find(Heure.begin(), Heure.end(), box) != Heure.end();
+    if (!isDate && !isHeure)
+        return ProgramWindow::eventFilter(watched, event);
+
+    if (event->type() == QEvent::KeyPress) {
+        // Digits and the control characters from backspace to Enter pass;
+        // keys without a character (arrows, Delete) are the box's own.
+        auto *key = static_cast<QKeyEvent *>(event);
+        if (key->key() == Qt::Key_Delete || key->text().isEmpty())
+            return false;
+        const char16_t c = key->text().front().unicode();
+        if ((c >= u'0' && c <= u'9') || (c >= 8 && c <= 13))
+            return false;
+        Messages::beep();
+        return true;
+    }
+    if (event->type() == QEvent::FocusIn) {
+        // Every box of the row gets its selection length, from its caret.
+        const auto &row = isDate ? Date : Heure;
+        const int lengths[3] = {3, 3, isDate ? 4 : 3};
+        for (int i = 0; i < 3; ++i) {
+            const int caret = row[i]->cursorPosition();
+            row[i]->setSelection(caret, std::min<int>(lengths[i], row[i]->text().size() - caret));
+        }
+    }
+    return ProgramWindow::eventFilter(watched, event);
+}
+
+// ---------------------------------------------------------------- typed instant
+
+bool PosLune::verifie_date_saisie()
+{
+    const double mois = valeurs().instant.mois_calcul;
+    if (mois == 0)
+        writeSelected(Date[1], QStringLiteral("01"));
+    else if (mois >= 1 && mois <= 9)
+        writeBox(Date[1], ModulePosLune::chiffres(mois, 2));
+
+    const int annee = boxNumber(Date[2]);
+    if (annee >= 1500 && annee <= 4500)
+        return true;
+    Messages::show(QStringLiteral("Vous devez entrer une année supérieure ou égale à 1500 mais "
+                                  "inférieure \r\noù égale à 4500."),
+                   kTitre, Messages::Icon::Exclamation, Messages::Buttons::Ok);
+    Date[2]->setFocus();
+    Date[2]->setSelection(0, std::min<int>(4, Date[2]->text().size()));
+    return false;
+}
+
+void PosLune::Command3_Click()
+{
+    if (!verifie_date_saisie())
+        return;
+    position_lune();
+    dessine_lune(valeurs().phase_pourcent / 100);
+    hideYearTable(true);
+    Command5->setEnabled(true);
+    Label19->SetCaption(QString());
+    Lune();
+}
+
+void PosLune::Command5_Click()
+{
+    if (!verifie_date_saisie())
+        return;
+    Timer2->start();
+    Label19->SetCaption(QString());
+    Lune();
+}
+
+void PosLune::Command1_Click()
+{
+    if (!verifie_date_saisie())
+        return;
+    Command5->setEnabled(false);
+    RichTextBox1->show();
+    RichTextBox1->raise();
+    for (GraphicButton *b : {Command7, Command8, Command10})
+        b->raise();
+    QPointer<PosLune> self(this);
+    if (!Lune_Annee() || !self)
+        return; // the window went, or the table was closed or built anew meanwhile
+    Command7->show();
+    Command8->show();
+    Command10->show();
+    position_lune();
+    Label19->SetCaption(QString());
+    Lune();
+}
+
+// ---------------------------------------------------------------- month list
+
+void PosLune::Lune()
+{
+    auto &m = valeurs().instant;
+    m.annee_calcul = boxNumber(Date[2]);
+    const double moisAppel = m.mois_calcul;
+    if (moisAppel >= 1 && moisAppel <= 12 && moisAppel == static_cast<int>(moisAppel)) {
+        if (auto header =
+                Phases::monthHeader(static_cast<int>(moisAppel), static_cast<int>(m.annee_calcul)))
+            setAutoSized(Label20, *header);
+    }
+    const int mois = boxNumber(Date[1]);
+    const int annee = boxNumber(Date[2]);
+    m.mois_calcul = mois;
+    m.annee_calcul = annee;
+    const Phases::MonthList list = Phases::monthList(mois, annee);
+    List1 = list.selection.candidates;
+    Label19->SetCaption(Label19->Caption() + list.text);
+}
+
+void PosLune::Timer2_Timer()
+{
+    const auto &v = valeurs();
+    if (v.instant.annee_calcul == v.temps_systeme.wYear &&
+        boxNumber(Date[1]) == v.temps_systeme.wMonth) {
+        Label19->SetCaption(QString());
+        Lune();
+        Timer2->stop();
+    }
+}
+
+// ---------------------------------------------------------------- year table
+
+void PosLune::hideYearTable(bool alsoClose)
+{
+    ++buildGeneration_; // a build in progress stops: its table is gone
+    RichTextBox1->hide();
+    Command7->hide();
+    Command8->hide();
+    if (alsoClose)
+        Command10->hide();
+}
+
+void PosLune::appendToTable(const QString &text)
+{
+    const int caret = RichTextBox1->SelStart();
+    const int length = RichTextBox1->SelLength();
+    const bool atEnd = caret + length >= RichTextBox1->Text().size();
+    RichTextBox1->SetSelStart(RichTextBox1->Text().size());
+    RichTextBox1->SetSelText(text);
+    if (!atEnd) { // the user's caret stays where it was
+        RichTextBox1->SetSelStart(caret);
+        RichTextBox1->SetSelLength(length);
+    }
+}
+
+bool PosLune::Lune_Annee()
+{
+    // The build keeps its own month and year: what runs inside its yields
+    // (a month list, an engine run, a typed year) cannot move it.
+    const int generation = ++buildGeneration_;
+    QPointer<PosLune> self(this);
+    const auto yield = [&] {
+        QCoreApplication::processEvents();
+        return self && self->buildGeneration_ == generation &&
+               !WindowRegistry::instance().isEnding();
+    };
+    auto &m = valeurs().instant;
+    RichTextBox1->SetText(QString());
+    m.mois_calcul = 1;
+    const int annee = boxNumber(Date[2]);
+    tableYear_ = annee;
+    for (int mois = 1; mois <= 12; ++mois) {
+        if (!yield())
+            return false;
+        m.annee_calcul = annee;
+        QString head =
+            RichTextBox1->Text().isEmpty() ? Phases::yearTitle(annee) : kCrLf.repeated(3);
+        head += Phases::monthLabel(mois) + QString::number(annee);
+        appendToTable(head);
+        const Phases::MonthSelection selection = Phases::selectMonth(mois, annee);
+        List1 = selection.candidates;
+        for (const QString &candidate : selection.candidates) {
+            if (auto line = Phases::monthTest(candidate, mois))
+                appendToTable(Phases::yearPhaseLine(*line));
+            if (!yield())
+                return false;
+        }
+        m.mois_calcul = mois + 1;
+    }
+    appendToTable(Phases::yearWarning());
+    RichTextBox1->SetFocus();
+    // Trim the line ends and blanks at the end, one character a step.
+    for (;;) {
+        if (!yield())
+            return false;
+        const QString text = RichTextBox1->Text();
+        if (text.isEmpty() || (text.back() != u'\n' && text.back() != u'\r' && text.back() != u' '))
+            break;
+        RichTextBox1->SetSelStart(text.size() - 1);
+        RichTextBox1->SetSelLength(1);
+        RichTextBox1->SetSelText(QString());
+    }
+    RichTextBox1->SetSelStart(0);
+    return true;
+}
+
+void PosLune::addFooter()
+{
+    RichTextBox1->SetSelStart(RichTextBox1->Text().size());
+    RichTextBox1->SetSelText(kCrLf.repeated(3) + kPied);
+    RichTextBox1->SetSelStart(100000);
+    RichTextBox1->ensureCursorVisible();
+}
+
+void PosLune::Command7_Click()
+{
+    addFooter();
+    const QString copy = RichTextBox1->Text();
+    RichTextBox1->SetLocked(true);
+    Printer &printer = Printer::instance();
+    bool ok = printer.setFontName(QStringLiteral("Times New Roman"));
+    ok = printer.setFontSize(11) && ok;
+    ok = printer.setFontBold(true) && ok;
+    ok = printer.setPrintQuality(300) && ok;
+    ok = printer.setScaleMode(PrinterScale::Millimetres) && ok;
+    ok = printer.setScaleLeft(-17) && ok;
+    ok = printer.setScaleTop(-10) && ok;
+    ok = printer.setCurrentX(0) && ok;
+    ok = printer.setCurrentY(0) && ok;
+    ok = printer.Print(copy) && ok;
+    ok = printer.EndDoc() && ok;
+    RichTextBox1->SetLocked(false);
+    RichTextBox1->SetSelStart(0);
+    if (!ok) {
+        printer.KillDoc();
+        Messages::show(QStringLiteral("Impossible d'imprimer les Ephémérides Lunaires."), kTitre,
+                       Messages::Icon::Exclamation, Messages::Buttons::Ok);
+    }
+}
+
+QString PosLune::dossierEphemerides()
+{
+    return QDir(programFolder()).filePath(kDossier);
+}
+
+QString PosLune::fichierAnnee(int year)
+{
+    // The year is a number: the name cannot leave the folder.
+    return QDir(dossierEphemerides())
+        .filePath(QStringLiteral("Ephémérides Lunaires pour l'Année ") + QString::number(year) +
+                  QStringLiteral(".RTF"));
+}
+
+void PosLune::Command8_Click()
+{
+    addFooter();
+    const bool folderMade = QDir(programFolder()).mkpath(kDossier);
+    RichTextBox1->SetSelStart(0);
+    RichTextBox1->SetSelLength(100000);
+    RichTextBox1->SetSelFontName(QStringLiteral("Arial"));
+    RichTextBox1->SetSelFontSize(10);
+    RichTextBox1->SetSelBold(true);
+    const bool saved = folderMade && RichTextBox1->SaveFile(fichierAnnee(tableYear_));
+    RichTextBox1->SetSelStart(0);
+    RichTextBox1->SetSelLength(100000);
+    RichTextBox1->SetSelFontName(QStringLiteral("MS Sans Serif"));
+    RichTextBox1->SetSelFontSize(8);
+    RichTextBox1->SetSelBold(false);
+    RichTextBox1->SetSelStart(0);
+
+    const QString annee = QString::number(tableYear_);
+    const QString dossier = QDir::toNativeSeparators(dossierEphemerides());
+    if (saved) {
+        Messages::show(QStringLiteral("Les résultas des Ephémérides Lunaires pour l'année ") +
+                           annee + QStringLiteral(" ont été sauvegader dans ") + dossier + kCrLf +
+                           QStringLiteral(" Sous le nom de: Ephémérides Lunaires pour l'Année ") +
+                           annee + QStringLiteral(".RTF"),
+                       kTitre, Messages::Icon::Information, Messages::Buttons::Ok);
+    } else {
+        Messages::show(QStringLiteral("Les Ephémérides Lunaires pour l'année ") + annee +
+                           QStringLiteral(" n'ont pas pu être sauvegardées dans ") + dossier +
+                           QStringLiteral("."),
+                       kTitre, Messages::Icon::Critical, Messages::Buttons::Ok);
+    }
+}
+
+void PosLune::setFolderOpener(FolderOpener opener)
+{
+    folderOpener() = std::move(opener);
+}
+
+void PosLune::Command9_Click()
+{
+    const QString dossier = dossierEphemerides();
+    // The first ordinary file: no folder, no hidden or system file.
+    const bool holdsFile = !QDir(dossier).entryList(QDir::Files).isEmpty();
+    if (!holdsFile) {
+        Messages::show(
+            QStringLiteral("Désolé mais le répetoire des Ephémérides Lunaires ne contient aucunes "
+                           "données \r\nactuellement. Veuillez d'abord cliquer sur le bouton "
+                           "'Ephémérides de l'Année Sélectionner' \r\npuis sauvegarder le résultat "
+                           "une fois le calcul terminé."),
+            kTitre, Messages::Icon::Critical, Messages::Buttons::Ok);
+        return;
+    }
+    const FolderOpener &opener = folderOpener();
+    const bool opened = opener ? opener(dossier) : openOnDesktop(dossier);
+    if (!opened) {
+        Messages::show(QStringLiteral("Impossible d'ouvrir le répertoire ") +
+                           QDir::toNativeSeparators(dossier) + QStringLiteral("."),
+                       kTitre, Messages::Icon::Critical, Messages::Buttons::Ok);
+        return;
+    }
+    setWindowState(windowState() | Qt::WindowMinimized);
+    Form1 &main = Windows::get<Form1>();
+    main.setWindowState(main.windowState() | Qt::WindowMinimized);
+}
+
+void PosLune::Command10_Click()
+{
+    hideYearTable(true);
+    Command5->setEnabled(true);
+}

@@ -1,0 +1,308 @@
+#include "moon/MonthPhases.h"
+#include "moon/YearTable.h"
+#include "moon/ui/CaptionLabel.h"
+#include "moon/ui/PosLune.h"
+#include "platform/ui/BoxText.h"
+#include "platform/ui/Controls.h"
+#include "platform/ui/Printer.h"
+#include "platform/ui/RichTextBox.h"
+#include "platform/ui/RtfReader.h"
+#include "platform/ui/WindowRegistry.h"
+#include "pyramid/ui/Form1.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTest>
+#include <QTextBlock>
+#include <QTextDocument>
+#include <QTimer>
+
+#include "moon_window_support.h"
+#include "support/ProgramSandbox.h"
+
+using ModulePosLune::valeurs;
+
+namespace {
+const QString kFooter = QStringLiteral("\r\n\r\n\r\nVorna 2009 V:2.0.0");
+const QString kFolderName = QStringLiteral("Ephémérides Lunaires");
+
+QString fileName(int year)
+{
+    return QStringLiteral("Ephémérides Lunaires pour l'Année %1.RTF").arg(year);
+}
+} // namespace
+
+// The year table of the moon window: its build, closing, printing, saving,
+// and the folder of saved tables.
+class TestPosLuneYearTable : public QObject {
+    Q_OBJECT
+    std::unique_ptr<ProgramSandbox> sandbox;
+    std::unique_ptr<MoonWindowSetup> setup;
+
+    QString folder() const { return QDir(sandbox->folder.path()).filePath(kFolderName); }
+
+    PosLune &buildTable(int year)
+    {
+        PosLune &w = setup->openTyped();
+        MoonWindowSetup::type(w, "15", "1", QString::number(year), "12", "00", "00");
+        w.Command1_Click();
+        return w;
+    }
+
+private slots:
+    void init()
+    {
+        sandbox = std::make_unique<ProgramSandbox>();
+        setup = std::make_unique<MoonWindowSetup>();
+        Printer::instance().restoreDefaults();
+        Printer::instance().useRecording();
+    }
+    void cleanup()
+    {
+        Printer::instance().failNextSteps(0);
+        Printer::instance().useNoPrinter();
+        Printer::instance().restoreDefaults();
+        sandbox.reset();
+        setup.reset();
+    }
+
+    void buildShowsTheTable_data()
+    {
+        QTest::addColumn<int>("year");
+        QTest::newRow("2009") << 2009;
+        QTest::newRow("1500, no phase line") << 1500;
+    }
+    void buildShowsTheTable()
+    {
+        QFETCH(int, year);
+        PosLune &w = buildTable(year);
+        QVERIFY(w.RichTextBox1->isVisible());
+        QCOMPARE(w.RichTextBox1->Text(), Phases::yearTable(year).text);
+        QVERIFY(w.RichTextBox1->Text().endsWith("(valable uniquement pour la France)."));
+        for (GraphicButton *b : {w.Command7, w.Command8, w.Command10})
+            QVERIFY(b->isVisible());
+        QVERIFY(!w.Command5->isEnabled());
+        // Then the engine on the typed instant and the month list.
+        QCOMPARE(w.Label9->Caption(), QString("Instant G.M.T. = 15/1/%1 à 12:00:00").arg(year));
+        QCOMPARE(valeurs().instant.mois_calcul, 1.0);
+        QCOMPARE(w.Label19->Caption(), Phases::monthList(1, year).text);
+        if (year == 2009)
+            QVERIFY(w.RichTextBox1->Text().startsWith(
+                "\t\t\t\tPhases Lunaire pour l'année 2009\r\n\r\n\r\n\r\nJanvier: 2009\r\n\r\n"
+                "\tPremier Quartier 'Lune Croissante' le: 04/01/2009 à 11h56'11"));
+    }
+
+    void closingTheTable()
+    {
+        PosLune &w = buildTable(2009);
+        w.Command10_Click();
+        QVERIFY(!w.RichTextBox1->isVisible());
+        QVERIFY(w.Command5->isEnabled());
+        for (GraphicButton *b : {w.Command7, w.Command8, w.Command10})
+            QVERIFY(!b->isVisible());
+
+        // The real-time toggle hides the table but leaves "&Fermer".
+        w.Command1_Click();
+        w.Command6_Click();
+        QVERIFY(w.Timer1->isActive());
+        QVERIFY(!w.RichTextBox1->isVisible());
+        QVERIFY(!w.Command7->isVisible() && !w.Command8->isVisible());
+        QVERIFY(w.Command10->isVisible());
+
+        // The typed-instant command closes it all.
+        w.Command6_Click();
+        w.Command1_Click();
+        w.Command3_Click();
+        QVERIFY(!w.RichTextBox1->isVisible());
+        QVERIFY(!w.Command10->isVisible());
+        QVERIFY(w.Command5->isEnabled());
+    }
+
+    void whatRunsDuringTheBuildCannotMoveIt()
+    {
+        PosLune &w = setup->openTyped();
+        MoonWindowSetup::type(w, "15", "1", "2009");
+        // Inside the build's yields: a typed year and a month-list rebuild.
+        QTimer::singleShot(0, &w, [&w] {
+            w.Date[2]->setText("2010");
+            w.Date[1]->setText("06");
+            w.Lune();
+        });
+        w.Command1_Click();
+        QCOMPARE(w.RichTextBox1->Text(), Phases::yearTable(2009).text);
+    }
+
+    void closingTheWindowDuringTheBuild()
+    {
+        PosLune &w = setup->openTyped();
+        MoonWindowSetup::type(w, "15", "1", "2009");
+        QTimer::singleShot(0, &w, [&w] { w.Command2_Click(); });
+        w.Command1_Click();
+        QVERIFY(!Windows::isLoaded<PosLune>());
+    }
+
+    void printing()
+    {
+        PosLune &w = buildTable(2009);
+        QTest::mouseClick(w.Command7, Qt::LeftButton);
+        const QString expected = Phases::yearTable(2009).text + kFooter;
+        QCOMPARE(w.RichTextBox1->Text(), expected);
+        QVERIFY(!w.RichTextBox1->Locked());
+        QCOMPARE(w.RichTextBox1->SelStart(), 0);
+
+        PrintRecording *rec = Printer::instance().recording();
+        QCOMPARE(rec->endedDocuments(), 1);
+        const QList<PrintRecord> texts = rec->texts();
+        QVERIFY(!texts.isEmpty());
+        // The text starts 17 mm right and 10 mm down from the printable area;
+        // the title after four tabs of half an inch.
+        QCOMPARE(texts.first().at.y(), 10.0);
+        QVERIFY(qAbs(texts.first().at.x() - (17 + 4 * 12.7)) < 0.01);
+        const auto label = std::find_if(texts.begin(), texts.end(), [](const PrintRecord &t) {
+            return t.text == "Janvier: 2009";
+        });
+        QVERIFY(label != texts.end());
+        QCOMPARE(label->at.x(), 17.0);
+        QCOMPARE(texts.first().fontName, QString("Times New Roman"));
+        QCOMPARE(texts.first().fontSize, 11.0);
+        QVERIFY(texts.first().fontBold);
+        QStringList printed;
+        for (const PrintRecord &t : texts)
+            printed << t.text;
+        const QString all = printed.join('\n');
+        QVERIFY(all.contains("Phases Lunaire pour l'année 2009"));
+        QVERIFY(all.contains("Pleine Lune le: 31/12/2009"));
+        QCOMPARE(texts.last().text, QString("Vorna 2009 V:2.0.0"));
+        QVERIFY(rec->pageCount() >= 2);
+        QVERIFY(sandbox->recorder.messages.isEmpty());
+
+        // A second print adds a second footer.
+        w.Command7_Click();
+        QCOMPARE(w.RichTextBox1->Text(), expected + kFooter);
+    }
+
+    void printingWithoutPrinterIsReported()
+    {
+        PosLune &w = buildTable(2009);
+        Printer::instance().useNoPrinter();
+        w.Command7_Click();
+        QCOMPARE(sandbox->recorder.messages.size(), 1);
+        QCOMPARE(sandbox->recorder.messages.front().title, QString("Vorna 2009"));
+        QVERIFY(!w.RichTextBox1->Locked());
+    }
+
+    void savingAsRichText()
+    {
+        PosLune &w = buildTable(2009);
+        w.RichTextBox1->SetSelStart(0);
+        w.RichTextBox1->SetSelText("Note. "); // the user's edit is saved too
+        w.Command8_Click();
+        const QString path = QDir(folder()).filePath(fileName(2009));
+        QVERIFY(QFile::exists(path));
+        QCOMPARE(PosLune::fichierAnnee(2009), path);
+
+        QCOMPARE(sandbox->recorder.messages.size(), 1);
+        const Messages::Message &m = sandbox->recorder.messages.front();
+        QCOMPARE(m.title, QString("Vorna 2009"));
+        QCOMPARE(m.icon, Messages::Icon::Information);
+        QCOMPARE(m.text, "Les résultas des Ephémérides Lunaires pour l'année 2009 ont été "
+                         "sauvegader dans " +
+                             QDir::toNativeSeparators(folder()) +
+                             "\r\n Sous le nom de: Ephémérides Lunaires pour l'Année 2009.RTF");
+
+        // Saved a second time: one file holding two footers.
+        w.Command8_Click();
+        QCOMPARE(QDir(folder()).entryList(QDir::Files), QStringList({fileName(2009)}));
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QTextDocument doc;
+        QCOMPARE(RtfReader::read(file.readAll(), doc), RtfReader::Status::Complete);
+        QCOMPARE(BoxText::text(doc), "Note. " + Phases::yearTable(2009).text + kFooter + kFooter);
+        // All of it in Arial 10 bold.
+        const QTextCharFormat f = doc.begin().begin().fragment().charFormat();
+        QCOMPARE(f.fontFamilies().toStringList().value(0), QString("Arial"));
+        QCOMPARE(f.fontPointSize(), 10.0);
+        QVERIFY(f.fontWeight() >= QFont::Bold);
+        // The box goes back to its own font.
+        QTextCursor c(w.RichTextBox1->document());
+        c.movePosition(QTextCursor::NextCharacter);
+        QCOMPARE(c.charFormat().fontPointSize(), 8.0);
+        QVERIFY(c.charFormat().fontWeight() < QFont::Bold);
+    }
+
+    void savingThatFailsIsReported()
+    {
+        // A file where the folder should be: the folder cannot be made.
+        QFile blocker(folder());
+        QVERIFY(blocker.open(QIODevice::WriteOnly));
+        blocker.close();
+        PosLune &w = buildTable(2009);
+        w.Command8_Click();
+        QCOMPARE(sandbox->recorder.messages.size(), 1);
+        QCOMPARE(sandbox->recorder.messages.front().icon, Messages::Icon::Critical);
+        QVERIFY(sandbox->recorder.messages.front().text.contains("n'ont pas pu être sauvegardées"));
+    }
+
+    void openingTheFolder_data()
+    {
+        QTest::addColumn<QString>("content"); // none, subfolder, hidden, file
+        QTest::addColumn<bool>("opens");
+        QTest::newRow("no folder") << "none" << false;
+        QTest::newRow("only a subfolder") << "subfolder" << false;
+        QTest::newRow("only a hidden file") << "hidden" << false;
+        QTest::newRow("any file") << "file" << true;
+    }
+    void openingTheFolder()
+    {
+        QFETCH(QString, content);
+        QFETCH(bool, opens);
+        QDir dir(sandbox->folder.path());
+        if (content != "none")
+            QVERIFY(dir.mkpath(kFolderName));
+        if (content == "subfolder")
+            QVERIFY(QDir(folder()).mkdir("sub"));
+        const QString file = content == "hidden" ? ".cache" : "notes.txt";
+        if (content == "hidden" || content == "file") {
+            QFile f(QDir(folder()).filePath(file));
+            QVERIFY(f.open(QIODevice::WriteOnly));
+        }
+        Form1 &main = Windows::get<Form1>();
+        main.show();
+        PosLune &w = Windows::get<PosLune>();
+        w.Command9_Click();
+        if (opens) {
+            QCOMPARE(setup->openedFolders, QStringList({folder()}));
+            QVERIFY(sandbox->recorder.messages.isEmpty());
+            QVERIFY(w.windowState() & Qt::WindowMinimized);
+            QVERIFY(main.windowState() & Qt::WindowMinimized);
+            return;
+        }
+        QVERIFY(setup->openedFolders.isEmpty());
+        QCOMPARE(sandbox->recorder.messages.size(), 1);
+        const Messages::Message &m = sandbox->recorder.messages.front();
+        QCOMPARE(m.title, QString("Vorna 2009"));
+        QCOMPARE(m.icon, Messages::Icon::Critical);
+        QCOMPARE(m.text,
+                 QString("Désolé mais le répetoire des Ephémérides Lunaires ne contient aucunes "
+                         "données \r\nactuellement. Veuillez d'abord cliquer sur le bouton "
+                         "'Ephémérides de l'Année Sélectionner' \r\npuis sauvegarder le "
+                         "résultat une fois le calcul terminé."));
+        QVERIFY(!(w.windowState() & Qt::WindowMinimized));
+        QVERIFY(!(main.windowState() & Qt::WindowMinimized));
+    }
+
+    void folderThatCannotBeOpenedIsReported()
+    {
+        PosLune &w = buildTable(2009);
+        w.Command8_Click();
+        sandbox->recorder.clear();
+        setup->openerSucceeds = false;
+        w.Command9_Click();
+        QCOMPARE(setup->openedFolders.size(), 1);
+        QCOMPARE(sandbox->recorder.messages.size(), 1);
+        QVERIFY(!(w.windowState() & Qt::WindowMinimized));
+    }
+};
+
+QTEST_MAIN(TestPosLuneYearTable)
+#include "tst_poslune_yeartable.moc"
