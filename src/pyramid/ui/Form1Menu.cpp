@@ -1,6 +1,7 @@
 // The main window's menu: the buttons that open the help documents and the
 // about box. The moon program and the chamber positions open from here once
 // their windows exist.
+#include "chambers/ui/Form7.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/WindowRegistry.h"
 #include "pyramid/ui/Form1.h"
@@ -16,6 +17,7 @@ void Form1::connectMenu()
     connect(Command6, &QPushButton::clicked, this, &Form1::Command6_Click);
     connect(Command7, &QPushButton::clicked, this, &Form1::Command7_Click);
     connect(Command9, &QPushButton::clicked, this, &Form1::Command9_Click);
+    connect(Command8, &QPushButton::clicked, this, &Form1::Command8_Click);
 }
 
 namespace {
@@ -56,4 +58,11 @@ void Form1::Command9_Click()
     box.show();
     if (open && Windows::isLoaded<Form3>())
         wait.exec();
+}
+
+void Form1::Command8_Click()
+{
+    hideMenu();
+    setWindowState(windowState() | Qt::WindowMinimized);
+    showModeless(Windows::get<Form7>());
 }
