@@ -1,0 +1,43 @@
+#include "chambers/ChamberCaptions.h"
+
+#include "platform/NumberText.h"
+
+namespace ChamberCaptions {
+
+namespace {
+constexpr int kSuffixLength = 4; // " Cms"
+
+std::optional<QString> withoutSuffix(const QString &text)
+{
+    if (text.size() < kSuffixLength)
+        return std::nullopt;
+    QString measure = text.left(text.size() - kSuffixLength);
+    if (!NumberText::read(measure))
+        return std::nullopt;
+    return measure;
+}
+} // namespace
+
+std::optional<QString> measureText(const QString &caption)
+{
+    return withoutSuffix(caption);
+}
+
+std::optional<QString> resultMeasureText(const QString &caption, int start)
+{
+    if (start < 1 || start > caption.size())
+        return std::nullopt;
+    return withoutSuffix(caption.mid(start - 1, start));
+}
+
+QString totalHeightText(const QString &label8Caption)
+{
+    return label8Caption.size() > 6 ? label8Caption.mid(6) : QString();
+}
+
+std::optional<double> number(const QString &text)
+{
+    return NumberText::read(text);
+}
+
+} // namespace ChamberCaptions
