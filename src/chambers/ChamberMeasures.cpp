@@ -94,9 +94,9 @@ QList<LabelCaption> queensCaptions(const QString &b, const QString &h)
 
 } // namespace
 
-QList<LabelCaption> sheetCaptions(ChamberKind chamber, const QString &base, const QString &height)
+QList<LabelCaption> sheetCaptions(Chamber chamber, const QString &base, const QString &height)
 {
-    return chamber == ChamberKind::King ? kingsCaptions(base, height)
+    return chamber == Chamber::King ? kingsCaptions(base, height)
                                         : queensCaptions(base, height);
 }
 

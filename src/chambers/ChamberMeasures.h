@@ -1,6 +1,6 @@
 #pragma once
 
-#include "chambers/ChamberKind.h"
+#include "chambers/Chamber.h"
 
 #include <QList>
 #include <QString>
@@ -32,6 +32,6 @@ struct LabelCaption {
 // Every measure caption of a chamber sheet for the base and the chamber's
 // height, in the order the sheet writes them: the measures, then the copies
 // in the net, each copy holding the caption written before it.
-QList<LabelCaption> sheetCaptions(ChamberKind chamber, const QString &base, const QString &height);
+QList<LabelCaption> sheetCaptions(Chamber chamber, const QString &base, const QString &height);
 
 } // namespace ChamberMeasures

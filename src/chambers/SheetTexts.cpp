@@ -7,7 +7,7 @@ namespace {
 const QString kNotice = QStringLiteral("\r\nRéalisé avec le programme Zuzezizu de Tesmor");
 } // namespace
 
-const SheetTexts &sheetTexts(ChamberKind chamber)
+const SheetTexts &sheetTexts(Chamber chamber)
 {
     static const SheetTexts king{
         QStringLiteral("Mesures et Fabrication de la Chambre du Roi Sur Feuille de 80 à 300 Grs"),
@@ -28,5 +28,5 @@ const SheetTexts &sheetTexts(ChamberKind chamber)
         Options::kMargeHautReine,
         Options::kMargeGaucheReine,
     };
-    return chamber == ChamberKind::King ? king : queen;
+    return chamber == Chamber::King ? king : queen;
 }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "chambers/ChamberKind.h"
+#include "chambers/Chamber.h"
 
 #include <QString>
 
@@ -12,7 +12,7 @@ struct SheetTexts {
     QString topMarginKey, leftMarginKey;
 };
 
-const SheetTexts &sheetTexts(ChamberKind chamber);
+const SheetTexts &sheetTexts(Chamber chamber);
 
 // The texts both sheets share.
 namespace SheetCommonTexts {

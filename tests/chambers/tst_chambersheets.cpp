@@ -411,6 +411,74 @@ private slots:
         QVERIFY(!Windows::get<Form7>().isVisible());
     }
 
+    // The pages at scale, entered from the print choice: the net alone, the
+    // net then the window image in one document, or the four triangles.
+    void pagesAtScale_data()
+    {
+        QTest::addColumn<int>("number");
+        QTest::addColumn<int>("option");
+        QTest::addColumn<int>("pages");
+        QTest::addColumn<int>("images");
+        QTest::newRow("king's net") << 8 << 2 << 1 << 0;
+        QTest::newRow("queen's net and window") << 9 << 3 << 2 << 1;
+        QTest::newRow("king's triangles") << 8 << 4 << 4 << 0;
+        QTest::newRow("queen's triangles") << 9 << 4 << 4 << 0;
+    }
+    void pagesAtScale()
+    {
+        QFETCH(int, number);
+        QFETCH(int, option);
+        QFETCH(int, pages);
+        QFETCH(int, images);
+        FeuilleChambre &s = shownSheet(number);
+        s.Timer1_Timer();
+        s.Command2_Click();
+        QRadioButton *options[] = {s.Option1, s.Option2, s.Option3, s.Option4};
+        options[option - 1]->setChecked(true);
+        s.Command3->click();
+        QVERIFY(sandbox->recorder.messages.isEmpty());
+        const PrintRecording &r = *Printer::instance().recording();
+        QCOMPARE(r.ofKind(PrintRecord::BeginDoc).size(), 1);
+        QCOMPARE(r.pageCount(), pages);
+        QCOMPARE(r.endedDocuments(), 1);
+        QCOMPARE(r.images().size(), images);
+        if (images)
+            QCOMPARE(r.images()[0].page, 2);
+        QVERIFY(!r.lines().isEmpty());
+        QVERIFY(!sheetLoaded(number) || !sheet(number).isVisible());
+        QVERIFY(!Windows::get<Form7>().isVisible());
+        QVERIFY(!minimised(Windows::get<Form1>()));
+    }
+
+    // A page at scale that fails is cancelled and reported once; the net's
+    // failure leaves out the window image; the windows close as after a
+    // print.
+    void pageFailures_data()
+    {
+        QTest::addColumn<int>("number");
+        QTest::addColumn<int>("option");
+        QTest::newRow("king's net") << 8 << 2;
+        QTest::newRow("queen's net and window") << 9 << 3;
+        QTest::newRow("king's triangles") << 8 << 4;
+    }
+    void pageFailures()
+    {
+        QFETCH(int, number);
+        QFETCH(int, option);
+        FeuilleChambre &s = shownSheet(number);
+        s.Timer1_Timer();
+        s.Command2_Click();
+        QRadioButton *options[] = {s.Option1, s.Option2, s.Option3, s.Option4};
+        options[option - 1]->setChecked(true);
+        Printer::instance().useNoPrinter();
+        s.Command3_Click();
+        QCOMPARE(sandbox->recorder.messages.size(), 1);
+        QCOMPARE(sandbox->recorder.messages[0].text, kFailure);
+        QVERIFY(!Printer::instance().documentOpen());
+        QVERIFY(!Windows::get<Form7>().isVisible());
+        QVERIFY(!minimised(Windows::get<Form1>()));
+    }
+
     // "&OK" closes the sheet alone.
     void okClosesTheSheetAlone_data() { bothSheets(); }
     void okClosesTheSheetAlone()

@@ -158,7 +158,7 @@ FeuilleChambre::FeuilleChambre(const SheetDesign &design) : design_(design)
 
 FeuilleChambre::~FeuilleChambre() = default;
 
-ChamberKind FeuilleChambre::chamber() const
+Chamber FeuilleChambre::chamber() const
 {
     return design_.chamber;
 }
@@ -345,7 +345,7 @@ void FeuilleChambre::loadMargin(const QString &key, QLineEdit *field)
 
 void FeuilleChambre::Timer1_Timer()
 {
-    const QString &height = design_.chamber == ChamberKind::King
+    const QString &height = design_.chamber == Chamber::King
                                 ? ProgramValues::HauteurChambreRoi
                                 : ProgramValues::HauteurChambreReine;
     const auto captions =

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "chambers/ChamberKind.h"
+#include "chambers/Chamber.h"
 #include "chambers/ui/ChamberDrawing.h"
 #include "platform/ui/ProgramWindow.h"
 
@@ -24,7 +24,7 @@ class FeuilleChambre : public ProgramWindow {
 public:
     ~FeuilleChambre() override;
 
-    ChamberKind chamber() const;
+    Chamber chamber() const;
 
     // Measure labels and the method line by number (Label[2] .. Label[36];
     // the numbers a sheet does not use stay null), the legend's title
@@ -75,8 +75,9 @@ private:
     // that fits.
     void updatePrintCommand();
 
-    // The prints (FeuilleChambrePrint.cpp). Each returns false when the
-    // window went away under a message (the program ending).
+    // The prints (FeuilleChambrePrint.cpp). The window print and the
+    // report return false when the window went away under a message (the
+    // program ending); the pages at scale return whether they printed.
     bool printWindow();
     bool printNetPage(bool endDocument);
     bool printTriangles();

@@ -4,7 +4,7 @@
 #include "chambers/SheetTexts.h"
 #include "chambers/ui/FeuilleChambre.h"
 #include "chambers/ui/Form7.h"
-#include "chambers/ui/SheetPagesStub.h"
+#include "chambers/ui/ChamberPages.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/Messages.h"
 #include "platform/ui/Printer.h"
@@ -18,21 +18,26 @@ void FeuilleChambre::Command3_Click()
     if (!Command3->isEnabled())
         return;
     Frame5->hide();
+    // A page at scale that fails is cancelled whole by its print, so that
+    // nothing comes out with lines missing; it is reported like a failing
+    // window print, and the net's failure leaves out the window image too.
     if (Option1->isChecked()) {
         if (!printWindow())
             return;
     } else if (Option2->isChecked()) {
-        if (!printNetPage(true))
+        if (!printNetPage(true) && !reportFailure())
             return;
     } else if (Option3->isChecked()) {
-        if (!printNetPage(false))
+        if (printNetPage(false)) {
+            if (!printWindow())
+                return;
+            if (!Printer::instance().EndDoc() && !reportFailure())
+                return;
+        } else if (!reportFailure()) {
             return;
-        if (!printWindow())
-            return;
-        if (!Printer::instance().EndDoc() && !reportFailure())
-            return;
+        }
     } else if (Option4->isChecked()) {
-        if (!printTriangles())
+        if (!printTriangles() && !reportFailure())
             return;
     }
     closeAfterPrint();
@@ -64,19 +69,35 @@ bool FeuilleChambre::printWindow()
 
 bool FeuilleChambre::printNetPage(bool endDocument)
 {
-    if (printSheetNetPage(*this, endDocument))
-        return true;
-    // A page that could not be printed is not sent half drawn.
-    Printer::instance().KillDoc();
-    return reportFailure();
+    ChamberNetInputs inputs;
+    inputs.chamber = chamber();
+    ChamberNetCaptions &c = inputs.captions;
+    c.Label5 = Label[5]->text();
+    c.Label6 = Label[6]->text();
+    c.Label7 = Label[7]->text();
+    c.Label10 = Label[10]->text();
+    c.Label11 = Label[11]->text();
+    c.Label12 = Label[12]->text();
+    c.Label13 = Label[13]->text();
+    c.Label14 = Label[14]->text();
+    c.Label15 = Label[15]->text();
+    c.Label16 = Label[16]->text();
+    c.Label17 = Label[17]->text();
+    c.Label18 = Label[18]->text();
+    c.Label19 = Label[19]->text();
+    c.Label20 = Label[20]->text();
+    c.Label21 = Label[21]->text();
+    c.Label25 = Label[25]->text();
+    c.Label26 = Label[26]->text();
+    c.Label31 = Label[31]->text();
+    inputs.totalHeightCaption = planTotalHeightCaption();
+    inputs.ending = endDocument ? NetPageEnding::EndDocument : NetPageEnding::NewPage;
+    return printChamberNet(inputs);
 }
 
 bool FeuilleChambre::printTriangles()
 {
-    if (printSheetTriangles(*this))
-        return true;
-    Printer::instance().KillDoc();
-    return reportFailure();
+    return printFaceTriangles({chamber(), resultCaptions()});
 }
 
 void FeuilleChambre::closeAfterPrint()

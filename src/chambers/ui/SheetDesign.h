@@ -1,6 +1,6 @@
 #pragma once
 
-#include "chambers/ChamberKind.h"
+#include "chambers/Chamber.h"
 #include "chambers/ui/ChamberDrawing.h"
 
 #include <QList>
@@ -23,7 +23,7 @@ struct MeasureLabelDesign {
 // their window size, their views and the places of their labels and frames.
 // The net, the legend and the frames' contents are the same on both.
 struct SheetDesign {
-    ChamberKind chamber;
+    Chamber chamber;
     float clientWidth, clientHeight;
     // The king's sheet writes its measures at once when it loads; the
     // queen's waits for its timer's first tick.

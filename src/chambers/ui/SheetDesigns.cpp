@@ -23,7 +23,7 @@ QList<Line> block(float fl, float ft, float fr, float fb, float bl, float bt, fl
 SheetDesign kings()
 {
     SheetDesign d;
-    d.chamber = ChamberKind::King;
+    d.chamber = Chamber::King;
     d.clientWidth = 11685;
     d.clientHeight = 11040;
     d.refreshOnLoad = true;
@@ -91,7 +91,7 @@ SheetDesign kings()
 SheetDesign queens()
 {
     SheetDesign d;
-    d.chamber = ChamberKind::Queen;
+    d.chamber = Chamber::Queen;
     d.clientWidth = 11655;
     d.clientHeight = 11040;
     d.refreshOnLoad = false;
