@@ -19,7 +19,7 @@ QString captionOf(const QList<ChamberMeasures::LabelCaption> &captions, int labe
 
 } // namespace
 
-Q_DECLARE_METATYPE(ChamberKind)
+Q_DECLARE_METATYPE(Chamber)
 
 // The measure texts of the chamber windows, the print choice's fit test and
 // the small rules of the sheets, without windows.
@@ -28,13 +28,13 @@ class TestChamberTexts : public QObject {
 private slots:
     void sheetCaptions_data()
     {
-        QTest::addColumn<ChamberKind>("chamber");
+        QTest::addColumn<Chamber>("chamber");
         QTest::addColumn<QString>("base");
         QTest::addColumn<QString>("height");
         QTest::addColumn<int>("label");
         QTest::addColumn<QString>("caption");
-        const auto king = ChamberKind::King;
-        const auto queen = ChamberKind::Queen;
+        const auto king = Chamber::King;
+        const auto queen = Chamber::Queen;
         // The king's block, 100,00 and 21,22: sums lose their trailing zeros.
         const QList<std::pair<int, const char *>> king100 = {
             {2, "13,30 Cms"},  {3, "12,80 Cms"}, {4, "21,22 Cms"},  {5, "11,30 Cms"},
@@ -73,7 +73,7 @@ private slots:
     }
     void sheetCaptions()
     {
-        QFETCH(ChamberKind, chamber);
+        QFETCH(Chamber, chamber);
         QFETCH(QString, base);
         QFETCH(QString, height);
         QFETCH(int, label);
@@ -85,16 +85,16 @@ private slots:
     // the copies last.
     void captionOrder()
     {
-        auto order = [](ChamberKind chamber) {
+        auto order = [](Chamber chamber) {
             QList<int> labels;
             for (const auto &c : ChamberMeasures::sheetCaptions(chamber, "100,00", "9,43"))
                 labels << c.label;
             return labels;
         };
-        QCOMPARE(order(ChamberKind::King),
+        QCOMPARE(order(Chamber::King),
                  (QList<int>{2, 3, 4, 5, 6, 7, 8, 32, 31, 10, 11, 12, 14, 16, 17, 19, 25, 27, 13,
                              15, 18, 20, 26, 28, 21, 22, 23, 24}));
-        QCOMPARE(order(ChamberKind::Queen),
+        QCOMPARE(order(Chamber::Queen),
                  (QList<int>{2, 3, 12, 4, 5, 6, 7, 8, 31, 10, 11, 14, 16, 17, 19, 25, 27, 13, 15,
                              18, 20, 26, 28, 21, 22, 23, 24}));
     }
