@@ -96,8 +96,7 @@ QList<LabelCaption> queensCaptions(const QString &b, const QString &h)
 
 QList<LabelCaption> sheetCaptions(Chamber chamber, const QString &base, const QString &height)
 {
-    return chamber == Chamber::King ? kingsCaptions(base, height)
-                                        : queensCaptions(base, height);
+    return chamber == Chamber::King ? kingsCaptions(base, height) : queensCaptions(base, height);
 }
 
 } // namespace ChamberMeasures

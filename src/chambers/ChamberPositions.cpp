@@ -35,10 +35,10 @@ OffsetTexts offsetTexts(const QString &base)
     OffsetTexts t;
     t.Label5 = spacingPrefix + spacing + kUnit;
     t.Label6 = offsetPrefix + offset + kUnit;
-    t.Label8 = offsetPrefix +
-               NumberText::general(ChamberMeasures::value(queen) -
-                                   ChamberMeasures::value(spacing)) +
-               kUnit;
+    t.Label8 =
+        offsetPrefix +
+        NumberText::general(ChamberMeasures::value(queen) - ChamberMeasures::value(spacing)) +
+        kUnit;
     t.Label7 = t.Label6;
     return t;
 }

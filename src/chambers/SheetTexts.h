@@ -18,8 +18,8 @@ const SheetTexts &sheetTexts(Chamber chamber);
 namespace SheetCommonTexts {
 inline const QString kPrintChoice =
     QStringLiteral("Choisissez d'Abord ce que Vous Désirez Imprimer");
-inline const QString kOption4 = QStringLiteral(
-    "Imprimer les 4 triangles pour l'assemblage de la pyramide (prêt à l'échelle)");
+inline const QString kOption4 =
+    QStringLiteral("Imprimer les 4 triangles pour l'assemblage de la pyramide (prêt à l'échelle)");
 inline const QString kOption4Tip =
     QStringLiteral("Permet d'imprimer les 4 triangles pour l'assemblage de la pyramide, faites "
                    "un clic droit pour paramétrer les marges d'impressions.");

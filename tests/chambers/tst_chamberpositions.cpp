@@ -78,9 +78,11 @@ private slots:
         QCOMPARE(w.Timer1->interval(), 250);
         QCOMPARE(w.Label5->text(),
                  QString("Espacement à partir du centre de la pyramide: 2,53 Cms"));
-        QCOMPARE(w.Label6->text(), QString("Décalage à partir du centre de la pyramide: 11,29 Cms"));
+        QCOMPARE(w.Label6->text(),
+                 QString("Décalage à partir du centre de la pyramide: 11,29 Cms"));
         QCOMPARE(w.Label7->text(), w.Label6->text());
-        QCOMPARE(w.Label8->text(), QString("Décalage à partir du centre de la pyramide: 10,25 Cms"));
+        QCOMPARE(w.Label8->text(),
+                 QString("Décalage à partir du centre de la pyramide: 10,25 Cms"));
         QVERIFY(w.Label3->text().startsWith(
             "Le Socle de la Zuzezizu Etant un Carré de 230,33 Cms de Côté.\r\n\r\nLe Petit "
             "Rectangle Blanc"));

@@ -175,10 +175,14 @@ private slots:
         QTest::addColumn<int>("number");
         QTest::addColumn<QString>("top");
         QTest::addColumn<QString>("left");
-        QTest::newRow("king's, left empty") << 8 << "2" << "";
-        QTest::newRow("king's, top one blank") << 8 << " " << "3";
-        QTest::newRow("queen's, left two blanks") << 9 << "2" << "  ";
-        QTest::newRow("queen's, top empty") << 9 << "" << "3";
+        QTest::newRow("king's, left empty") << 8 << "2"
+                                            << "";
+        QTest::newRow("king's, top one blank") << 8 << " "
+                                               << "3";
+        QTest::newRow("queen's, left two blanks") << 9 << "2"
+                                                  << "  ";
+        QTest::newRow("queen's, top empty") << 9 << ""
+                                            << "3";
     }
     void emptyMarginIsRefused()
     {
@@ -214,12 +218,18 @@ private slots:
         QTest::addColumn<QString>("typed");
         QTest::addColumn<QString>("text");
         QTest::addColumn<int>("beeps");
-        QTest::newRow("king's, point") << 8 << "." << "0," << 0;
-        QTest::newRow("king's, 2,5") << 8 << "2,5" << "2,5" << 0;
-        QTest::newRow("king's, second comma") << 8 << "2,," << "2," << 0;
-        QTest::newRow("queen's, letter") << 9 << "1a" << "1" << 1;
-        QTest::newRow("queen's, four digits") << 9 << "1234" << "123" << 0;
-        QTest::newRow("queen's, point after digit") << 9 << "7.5" << "7,5" << 0;
+        QTest::newRow("king's, point") << 8 << "."
+                                       << "0," << 0;
+        QTest::newRow("king's, 2,5") << 8 << "2,5"
+                                     << "2,5" << 0;
+        QTest::newRow("king's, second comma") << 8 << "2,,"
+                                              << "2," << 0;
+        QTest::newRow("queen's, letter") << 9 << "1a"
+                                         << "1" << 1;
+        QTest::newRow("queen's, four digits") << 9 << "1234"
+                                              << "123" << 0;
+        QTest::newRow("queen's, point after digit") << 9 << "7.5"
+                                                    << "7,5" << 0;
     }
     void marginEntryFilter()
     {
@@ -363,8 +373,8 @@ private slots:
         bool shownWhilePrinting = false;
         Printer::instance().failNextSteps(1);
         sandbox->recorder.onMessage = [&](const Messages::Message &) {
-            shownWhilePrinting = s.Label30[4]->isVisible() && s.Command1->isHidden() &&
-                                 s.Command2->isHidden();
+            shownWhilePrinting =
+                s.Label30[4]->isVisible() && s.Command1->isHidden() && s.Command2->isHidden();
         };
         s.Command2_Click();
         s.Command3_Click();

@@ -37,20 +37,22 @@ private slots:
         const auto queen = Chamber::Queen;
         // The king's block, 100,00 and 21,22: sums lose their trailing zeros.
         const QList<std::pair<int, const char *>> king100 = {
-            {2, "13,30 Cms"},  {3, "12,80 Cms"}, {4, "21,22 Cms"},  {5, "11,30 Cms"},
-            {6, "13,30 Cms"},  {7, "6,60 Cms"},  {8, "12,80 Cms"},  {31, "3,76 Cms"},
-            {32, "9,04 Cms"},  {10, "47,82 Cms"}, {11, "54,3 Cms"}, {12, "2,10 Cms"},
+            {2, "13,30 Cms"},  {3, "12,80 Cms"},  {4, "21,22 Cms"},  {5, "11,30 Cms"},
+            {6, "13,30 Cms"},  {7, "6,60 Cms"},   {8, "12,80 Cms"},  {31, "3,76 Cms"},
+            {32, "9,04 Cms"},  {10, "47,82 Cms"}, {11, "54,3 Cms"},  {12, "2,10 Cms"},
             {14, "13,30 Cms"}, {17, "13,30 Cms"}, {27, "13,30 Cms"}, {13, "12,80 Cms"},
             {20, "12,80 Cms"}, {28, "12,80 Cms"}, {21, "21,22 Cms"}, {24, "21,22 Cms"},
         };
         for (auto [label, caption] : king100)
             QTest::addRow("king 100,00 Label%d", label)
-                << king << "100,00" << "21,22" << label << QString::fromUtf8(caption);
+                << king << "100,00"
+                << "21,22" << label << QString::fromUtf8(caption);
         const QList<std::pair<int, const char *>> king230 = {
             {31, "8,67 Cms"}, {32, "20,81 Cms"}, {10, "110,14 Cms"}, {11, "125,06 Cms"}};
         for (auto [label, caption] : king230)
             QTest::addRow("king 230,33 Label%d", label)
-                << king << "230,33" << "48,88" << label << QString::fromUtf8(caption);
+                << king << "230,33"
+                << "48,88" << label << QString::fromUtf8(caption);
         // The queen's block, 100,00 and 9,43: 29,2 + 9,43 is 38.629999999999995
         // in double precision and shows as 38,63.
         const QList<std::pair<int, const char *>> queen100 = {
@@ -62,14 +64,21 @@ private slots:
         };
         for (auto [label, caption] : queen100)
             QTest::addRow("queen 100,00 Label%d", label)
-                << queen << "100,00" << "9,43" << label << QString::fromUtf8(caption);
-        QTest::newRow("queen 20,00 width") << queen << "20,00" << "1,89" << 2 << "2,66 Cms";
-        QTest::newRow("queen 20,00 depth") << queen << "20,00" << "1,89" << 3 << "2,92 Cms";
-        QTest::newRow("queen 20,00 square") << queen << "20,00" << "1,89" << 5 << "1,11 Cms";
-        QTest::newRow("queen 20,00 tab") << queen << "20,00" << "1,89" << 12 << "0,42 Cms";
-        QTest::newRow("queen 800 depth") << queen << "800,00" << "118,47" << 3 << "116,80 Cms";
+                << queen << "100,00"
+                << "9,43" << label << QString::fromUtf8(caption);
+        QTest::newRow("queen 20,00 width") << queen << "20,00"
+                                           << "1,89" << 2 << "2,66 Cms";
+        QTest::newRow("queen 20,00 depth") << queen << "20,00"
+                                           << "1,89" << 3 << "2,92 Cms";
+        QTest::newRow("queen 20,00 square") << queen << "20,00"
+                                            << "1,89" << 5 << "1,11 Cms";
+        QTest::newRow("queen 20,00 tab") << queen << "20,00"
+                                         << "1,89" << 12 << "0,42 Cms";
+        QTest::newRow("queen 800 depth") << queen << "800,00"
+                                         << "118,47" << 3 << "116,80 Cms";
         // A whole sum shows no decimals: 2 x 14,60 + 0,80 = 30.
-        QTest::newRow("queen whole sum") << queen << "100,00" << "0,80" << 10 << "30 Cms";
+        QTest::newRow("queen whole sum") << queen << "100,00"
+                                         << "0,80" << 10 << "30 Cms";
     }
     void sheetCaptions()
     {
@@ -92,11 +101,11 @@ private slots:
             return labels;
         };
         QCOMPARE(order(Chamber::King),
-                 (QList<int>{2, 3, 4, 5, 6, 7, 8, 32, 31, 10, 11, 12, 14, 16, 17, 19, 25, 27, 13,
-                             15, 18, 20, 26, 28, 21, 22, 23, 24}));
+                 (QList<int>{2,  3,  4,  5,  6,  7,  8,  32, 31, 10, 11, 12, 14, 16,
+                             17, 19, 25, 27, 13, 15, 18, 20, 26, 28, 21, 22, 23, 24}));
         QCOMPARE(order(Chamber::Queen),
-                 (QList<int>{2, 3, 12, 4, 5, 6, 7, 8, 31, 10, 11, 14, 16, 17, 19, 25, 27, 13, 15,
-                             18, 20, 26, 28, 21, 22, 23, 24}));
+                 (QList<int>{2,  3,  12, 4,  5,  6,  7,  8,  31, 10, 11, 14, 16, 17,
+                             19, 25, 27, 13, 15, 18, 20, 26, 28, 21, 22, 23, 24}));
     }
 
     void offsets_data()
@@ -105,12 +114,24 @@ private slots:
         QTest::addColumn<QString>("spacing");
         QTest::addColumn<QString>("offset");
         QTest::addColumn<QString>("queen");
-        QTest::newRow("100,00") << "100,00" << "1,10" << "4,90" << "4,45";
-        QTest::newRow("230,33") << "230,33" << "2,53" << "11,29" << "10,25";
+        QTest::newRow("100,00") << "100,00"
+                                << "1,10"
+                                << "4,90"
+                                << "4,45";
+        QTest::newRow("230,33") << "230,33"
+                                << "2,53"
+                                << "11,29"
+                                << "10,25";
         // 11,10 less 2,20: the general form drops the trailing zero.
-        QTest::newRow("200,00") << "200,00" << "2,20" << "9,80" << "8,9";
+        QTest::newRow("200,00") << "200,00"
+                                << "2,20"
+                                << "9,80"
+                                << "8,9";
         // The difference of the rounded texts 0,69 and 0,14, not 4.45 % rounded.
-        QTest::newRow("12,50") << "12,50" << "0,14" << "0,61" << "0,55";
+        QTest::newRow("12,50") << "12,50"
+                               << "0,14"
+                               << "0,61"
+                               << "0,55";
     }
     void offsets()
     {
@@ -153,14 +174,21 @@ private slots:
         QTest::addColumn<QString>("line");
         const QString warin = "Méthode de Calcul  Employée (Méthode Warin)";
         const QString common = "Méthode de Calcul Employée: (Méthode la Plus Courante)";
-        QTest::newRow("Warin 1") << "1" << "0" << warin;
-        QTest::newRow("Warin 0, common 0") << "0" << "0" << common;
-        QTest::newRow("Warin 0, common 1") << "0" << "1" << common;
-        QTest::newRow("Warin 2") << "2" << "1" << common;
+        QTest::newRow("Warin 1") << "1"
+                                 << "0" << warin;
+        QTest::newRow("Warin 0, common 0") << "0"
+                                           << "0" << common;
+        QTest::newRow("Warin 0, common 1") << "0"
+                                           << "1" << common;
+        QTest::newRow("Warin 2") << "2"
+                                 << "1" << common;
         // Not a number: the method the calculation takes.
-        QTest::newRow("missing, common 1") << "" << "1" << common;
-        QTest::newRow("missing, common 0") << "" << "0" << warin;
-        QTest::newRow("edited text") << "oui" << "" << warin;
+        QTest::newRow("missing, common 1") << ""
+                                           << "1" << common;
+        QTest::newRow("missing, common 0") << ""
+                                           << "0" << warin;
+        QTest::newRow("edited text") << "oui"
+                                     << "" << warin;
     }
     void methodLine()
     {
@@ -218,10 +246,7 @@ private slots:
         QCOMPARE(SheetMargins::fieldEmpty(text), empty);
     }
 
-    void centeredPlace()
-    {
-        QCOMPARE(::centeredPlace(9600, 7200, 6000, 4000), QPointF(1800, 1600));
-    }
+    void centeredPlace() { QCOMPARE(::centeredPlace(9600, 7200, 6000, 4000), QPointF(1800, 1600)); }
 };
 
 QTEST_APPLESS_MAIN(TestChamberTexts)

@@ -33,10 +33,10 @@ void arrowHead(QPainter &p, QPointF from, QPointF tip)
 {
     const double angle = std::atan2(tip.y() - from.y(), tip.x() - from.x());
     constexpr double length = 5, spread = 0.45;
-    const QPointF a = tip - QPointF(length * std::cos(angle - spread),
-                                    length * std::sin(angle - spread));
-    const QPointF b = tip - QPointF(length * std::cos(angle + spread),
-                                    length * std::sin(angle + spread));
+    const QPointF a =
+        tip - QPointF(length * std::cos(angle - spread), length * std::sin(angle - spread));
+    const QPointF b =
+        tip - QPointF(length * std::cos(angle + spread), length * std::sin(angle + spread));
     p.setPen(Qt::NoPen);
     p.setBrush(Qt::black);
     p.drawPolygon(QPolygonF{tip, a, b});
@@ -97,11 +97,11 @@ void paint(QPainter &p, const Dimension &d)
 RuledFrame::RuledFrame(const QString &caption, QWidget *parent) : QGroupBox(caption, parent)
 {
     setFont(Fonts::sansSerif(9.75, true));
-    setStyleSheet(QStringLiteral(
-        "QGroupBox { background: black; color: white; border: 1px solid #a0a0a0;"
-        " margin-top: 6px; }"
-        "QGroupBox::title { subcontrol-origin: margin; left: 6px; padding: 0px 2px;"
-        " background: black; }"));
+    setStyleSheet(
+        QStringLiteral("QGroupBox { background: black; color: white; border: 1px solid #a0a0a0;"
+                       " margin-top: 6px; }"
+                       "QGroupBox::title { subcontrol-origin: margin; left: 6px; padding: 0px 2px;"
+                       " background: black; }"));
 }
 
 void RuledFrame::paintEvent(QPaintEvent *event)

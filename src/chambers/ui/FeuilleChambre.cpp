@@ -203,9 +203,9 @@ void FeuilleChambre::buildLayout()
     for (const MeasureLabelDesign &m : design_.measureLabels) {
         const Qt::Alignment align =
             (m.leftAligned ? Qt::AlignLeft : Qt::AlignHCenter) | Qt::AlignTop;
-        QLabel *l = label(this, QStringLiteral("Label%1").arg(m.number),
-                          {m.left, m.top, m.fits ? 735 : m.width, m.height}, m.bold ? bold : plain,
-                          align);
+        QLabel *l =
+            label(this, QStringLiteral("Label%1").arg(m.number),
+                  {m.left, m.top, m.fits ? 735 : m.width, m.height}, m.bold ? bold : plain, align);
         if (m.fits) {
             l->setWordWrap(false);
             l->adjustSize();
@@ -226,8 +226,8 @@ void FeuilleChambre::buildLayout()
                        Qt::AlignLeft | Qt::AlignTop);
     Label30[1] = label(this, QStringLiteral("Découper Uniquement sur les Pointillées"),
                        {9240, 7320, 1935, 495}, bold, Qt::AlignLeft | Qt::AlignTop);
-    Label30[2] = label(this, kAssembly, {7560, 8400, 3615, 1695}, bold,
-                       Qt::AlignLeft | Qt::AlignTop);
+    Label30[2] =
+        label(this, kAssembly, {7560, 8400, 3615, 1695}, bold, Qt::AlignLeft | Qt::AlignTop);
 
     Command2 = button(this, QStringLiteral("&Imprimer"), Twips::rect(9000, 10440, 1095, 375));
     Command1 = button(this, QStringLiteral("&OK"), Twips::rect(10200, 10440, 1095, 375));
@@ -250,8 +250,7 @@ void FeuilleChambre::buildLayout()
 void FeuilleChambre::buildFrames()
 {
     const SheetTexts &texts = sheetTexts(design_.chamber);
-    const QRect place =
-        Twips::rect(design_.framePlace.x(), design_.framePlace.y(), 6855, 2775);
+    const QRect place = Twips::rect(design_.framePlace.x(), design_.framePlace.y(), 6855, 2775);
     const QFont white = Fonts::sansSerif(8.25, true);
     const QColor grey(0xC0, 0xC0, 0xC0);
 
@@ -345,9 +344,8 @@ void FeuilleChambre::loadMargin(const QString &key, QLineEdit *field)
 
 void FeuilleChambre::Timer1_Timer()
 {
-    const QString &height = design_.chamber == Chamber::King
-                                ? ProgramValues::HauteurChambreRoi
-                                : ProgramValues::HauteurChambreReine;
+    const QString &height = design_.chamber == Chamber::King ? ProgramValues::HauteurChambreRoi
+                                                             : ProgramValues::HauteurChambreReine;
     const auto captions =
         ChamberMeasures::sheetCaptions(design_.chamber, ProgramValues::BaseTriangle, height);
     for (const ChamberMeasures::LabelCaption &c : captions) {

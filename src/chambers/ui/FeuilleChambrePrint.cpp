@@ -2,9 +2,9 @@
 // the four face triangles, each ended by closing the sheet, the chamber
 // positions and the plan.
 #include "chambers/SheetTexts.h"
+#include "chambers/ui/ChamberPages.h"
 #include "chambers/ui/FeuilleChambre.h"
 #include "chambers/ui/Form7.h"
-#include "chambers/ui/ChamberPages.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/Messages.h"
 #include "platform/ui/Printer.h"

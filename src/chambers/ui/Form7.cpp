@@ -96,8 +96,8 @@ struct Letter {
     float left, top;
 };
 const Letter kCompass[] = {
-    {7, "S", 2520, 960},  {4, "N", 2520, 5160},  {6, "E", 480, 3120},  {5, "O", 4680, 3120},
-    {3, "S", 8520, 960},  {0, "N", 8520, 5160},  {2, "E", 6360, 3120}, {1, "O", 10560, 3120},
+    {7, "S", 2520, 960}, {4, "N", 2520, 5160}, {6, "E", 480, 3120},  {5, "O", 4680, 3120},
+    {3, "S", 8520, 960}, {0, "N", 8520, 5160}, {2, "E", 6360, 3120}, {1, "O", 10560, 3120},
 };
 
 QLabel *label(QWidget *parent, const QString &text, const QRect &place, const QFont &font,
@@ -154,8 +154,8 @@ void Form7::buildLayout()
     setFont(Fonts::sansSerif(8.25));
 
     for (const Letter &l : kCompass) {
-        Label1[l.index] = label(this, QString::fromUtf8(l.text), Twips::rect(l.left, l.top, 255, 360),
-                                Fonts::sansSerif(13.5, true));
+        Label1[l.index] = label(this, QString::fromUtf8(l.text),
+                                Twips::rect(l.left, l.top, 255, 360), Fonts::sansSerif(13.5, true));
         Label1[l.index]->setWordWrap(false);
         Label1[l.index]->adjustSize();
     }
@@ -180,9 +180,9 @@ void Form7::buildLayout()
     Label3 = label(this, QString(), Twips::rect(480, 5640, 4575, 1935), bold);
     Label4 = label(this, QString(), Twips::rect(6480, 5640, 4455, 1935), bold);
 
-    Command3 = button(this,
-                      QStringLiteral("&Afficher les Mesures et la Fabrication de la Chambre du Roi"),
-                      Twips::rect(240, 7560, 5295, 375));
+    Command3 =
+        button(this, QStringLiteral("&Afficher les Mesures et la Fabrication de la Chambre du Roi"),
+               Twips::rect(240, 7560, 5295, 375));
     Command4 = button(
         this, QStringLiteral("&Afficher les Mesures et la Fabrication de la Chambre de la Reine"),
         Twips::rect(6000, 7560, 5055, 375));
