@@ -63,6 +63,8 @@ public:
     void Command6_Click();
     void Command7_Click();
     void Command9_Click();
+    // Menu: the chamber positions.
+    void Command8_Click();
     // Shows the assembly plan.
     void Command4_Click();
     void Timer2_Timer();

@@ -1,6 +1,6 @@
-// The main window's menu: the buttons that open the help documents and the
-// about box. The moon program and the chamber positions open from here once
-// their windows exist.
+// The main window's menu: the buttons that open the moon program, the help
+// documents, the chamber positions and the about box.
+#include "chambers/ui/Form7.h"
 #include "moon/ui/PosLune.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/WindowRegistry.h"
@@ -17,6 +17,7 @@ void Form1::connectMenu()
     connect(Command5, &QPushButton::clicked, this, &Form1::Command5_Click);
     connect(Command6, &QPushButton::clicked, this, &Form1::Command6_Click);
     connect(Command7, &QPushButton::clicked, this, &Form1::Command7_Click);
+    connect(Command8, &QPushButton::clicked, this, &Form1::Command8_Click);
     connect(Command9, &QPushButton::clicked, this, &Form1::Command9_Click);
 }
 
@@ -65,4 +66,11 @@ void Form1::Command9_Click()
     box.show();
     if (open && Windows::isLoaded<Form3>())
         wait.exec();
+}
+
+void Form1::Command8_Click()
+{
+    hideMenu();
+    setWindowState(windowState() | Qt::WindowMinimized);
+    showModeless(Windows::get<Form7>());
 }

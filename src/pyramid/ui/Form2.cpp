@@ -215,6 +215,7 @@ void Form2::buildLayout()
     Label14 = drawingLabel<QLabel>(kLabel14, this);
     Label3 = drawingLabel<QLabel>(kLabel3, this);
     Label7 = drawingLabel<ClickLabel>(kLabel7, this);
+    connect(Label7, &ClickLabel::clicked, this, [this] { Label7_Click(); });
     Label4 = drawingLabel<QLabel>(kLabel4, this);
     Label9 = drawingLabel<QLabel>(kLabel9, this);
     Label1 = drawingLabel<QLabel>(kLabel1, this);

@@ -59,6 +59,8 @@ public:
     void Command2_Click();
     void Command3_Click();
     void Command4_Click();
+    // The king's chamber on the plan opens the chamber positions.
+    void Label7_Click();
 
 protected:
     bool QueryUnload(CloseReason reason) override;

@@ -1,0 +1,14 @@
+#include "chambers/MethodLine.h"
+
+#include "platform/NumberText.h"
+
+namespace MethodLine {
+
+QString text(const QString &warinFlag, const QString &commonFlag)
+{
+    if (const auto warin = NumberText::read(warinFlag))
+        return *warin == 1 ? kWarin : kCommon;
+    return NumberText::read(commonFlag) == 1.0 ? kCommon : kWarin;
+}
+
+} // namespace MethodLine
