@@ -299,9 +299,7 @@ void FeuilleChambre::buildFrames()
         auto *l = new QLabel(text, Frame1);
         l->setFont(white);
         l->setGeometry(Twips::rect(120, top, 6135, 255));
-        QPalette p = l->palette();
-        p.setColor(QPalette::WindowText, Qt::white);
-        l->setPalette(p);
+        setForeColor(l, Qt::white);
         return l;
     };
     auto field = [&](float top) {

@@ -3,6 +3,7 @@
 #include "moon/ui/MoonPictures.h"
 #include "moon/ui/PosLune.h"
 #include "platform/Twips.h"
+#include "platform/ui/Controls.h"
 #include "platform/ui/Fonts.h"
 #include "platform/ui/WindowRegistry.h"
 #include "settings/ui/WindowUtilities.h"
@@ -16,9 +17,7 @@ QLabel *colouredLabel(const QString &text, const QRect &place, const QColor &col
     label->setFont(Fonts::sansSerif(9.75, true));
     label->setGeometry(place);
     label->setAttribute(Qt::WA_TranslucentBackground);
-    QPalette pal = label->palette();
-    pal.setColor(QPalette::WindowText, colour);
-    label->setPalette(pal);
+    setForeColor(label, colour);
     label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     return label;
 }

@@ -92,9 +92,7 @@ CaptionLabel *makeLabel(QWidget *parent, const QString &caption, const Place &pl
     auto *label = new CaptionLabel(parent);
     label->setFont(Fonts::sansSerif(points, bold));
     label->setAttribute(Qt::WA_TranslucentBackground);
-    QPalette pal = label->palette();
-    pal.setColor(QPalette::WindowText, colour);
-    label->setPalette(pal);
+    setForeColor(label, colour);
     label->SetCaption(caption);
     if (place.width > 0) {
         label->setGeometry(rectOf(place));

@@ -3,6 +3,14 @@
 #include <QLabel>
 #include <QPushButton>
 
+class QColor;
+class QWidget;
+
+// The text colour of a control while it is enabled (a disabled control keeps
+// the greyed text of its kind), and its background colour, filled.
+void setForeColor(QWidget *control, const QColor &colour);
+void setBackColor(QWidget *control, const QColor &colour);
+
 // A label that raises a click, like the labels of the original windows; a
 // disabled label raises none.
 class ClickLabel : public QLabel {

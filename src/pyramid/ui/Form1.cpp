@@ -48,29 +48,6 @@ QColor kindColour(MeasureKind kind)
     return kBlue;
 }
 
-// The text colour of an enabled control; a disabled one keeps the greyed
-// text of its kind.
-void setTextColour(QWidget *w, const QColor &colour)
-{
-    QPalette p = w->palette();
-    for (QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive}) {
-        p.setColor(group, QPalette::WindowText, colour);
-        p.setColor(group, QPalette::Text, colour);
-        p.setColor(group, QPalette::ButtonText, colour);
-    }
-    w->setPalette(p);
-}
-
-void setBackground(QWidget *w, const QColor &colour)
-{
-    QPalette p = w->palette();
-    p.setColor(QPalette::Base, colour);
-    p.setColor(QPalette::Button, colour);
-    p.setColor(QPalette::Window, colour);
-    w->setPalette(p);
-    w->setAutoFillBackground(true);
-}
-
 // Matches the kind list's text in the order the window tests it: king's
 // chamber height, base, module, pyramid height.
 std::optional<MeasureKind> kindOfListText(const QString &text)
@@ -120,7 +97,7 @@ void Form1::buildLayout()
     Text1->setAlignment(Qt::AlignCenter);
     Text1->setMaxLength(6);
     Text1->setGeometry(Twips::rect(240, 480, 855, 285));
-    setBackground(Text1, kEntryBack);
+    setBackColor(Text1, kEntryBack);
     Text1->installEventFilter(this);
     SaisieDecimale::attach(Text1);
 
@@ -133,8 +110,8 @@ void Form1::buildLayout()
     Combo1->setInsertPolicy(QComboBox::NoInsert);
     Combo1->setFont(Fonts::sansSerif(8.25, true));
     Combo1->setGeometry(Twips::rect(1800, 480, 6015, 315));
-    setBackground(Combo1, kEntryBack);
-    setTextColour(Combo1, kBlue);
+    setBackColor(Combo1, kEntryBack);
+    setForeColor(Combo1, kBlue);
     Combo1->setEditText(kindListText(MeasureKind::Module));
     Combo1->installEventFilter(this);
     Combo1->lineEdit()->installEventFilter(this);
@@ -147,7 +124,7 @@ void Form1::buildLayout()
     auto result = [&](const QString &text, double l, double t, double w, double h,
                       const QColor &colour) {
         ClickLabel *lab = label(text, l, t, w, h, 9.75, false);
-        setTextColour(lab, colour);
+        setForeColor(lab, colour);
         lab->setEnabled(false);
         return lab;
     };
@@ -212,16 +189,16 @@ void Form1::buildLayout()
     Frame1 = new QGroupBox(QStringLiteral("Choix de la Méthode de Calcul"), this);
     Frame1->setGeometry(Twips::rect(2040, 1920, 3735, 1455));
     Frame1->setFont(Fonts::sansSerif(8.25, true));
-    setBackground(Frame1, QColor(128, 127, 255));
-    setTextColour(Frame1, Qt::white);
+    setBackColor(Frame1, QColor(128, 127, 255));
+    setForeColor(Frame1, Qt::white);
     Option1 = new QRadioButton(QStringLiteral("Méthode de Calcul Warin"), Frame1);
     Option1->setGeometry(Twips::rect(120, 360, 3495, 255));
     Option2 =
         new QRadioButton(QStringLiteral("Autre Méthode de Calcul (La Plus Courante)"), Frame1);
     Option2->setGeometry(Twips::rect(120, 720, 3495, 255));
     for (QRadioButton *o : {Option1, Option2}) {
-        setBackground(o, QColor(250, 212, 173));
-        setTextColour(o, Qt::black);
+        setBackColor(o, QColor(250, 212, 173));
+        setForeColor(o, Qt::black);
         o->setFont(Fonts::sansSerif(8.25, false)); // only the caption is bold
     }
     Option1->setChecked(true);
@@ -230,7 +207,7 @@ void Form1::buildLayout()
     Command11 = new GraphicButton(QStringLiteral("OK"), Frame1);
     Command11->setGeometry(Twips::rect(2760, 1080, 855, 255));
     for (GraphicButton *b : {Command10, Command11})
-        setTextColour(b, Qt::black);
+        setForeColor(b, Qt::black);
     Frame1->hide();
 
     // The diagram: a face triangle with its axis, and a chamber seen from the
@@ -371,7 +348,7 @@ void Form1::Combo1_Click()
     const auto kind = kindOfListText(Combo1->currentText());
     if (!kind)
         return;
-    setTextColour(Combo1, kindColour(*kind));
+    setForeColor(Combo1, kindColour(*kind));
     Text1->setFocus();
     Text1->setSelection(0, 6);
 }

@@ -1,6 +1,7 @@
 #include "pyramid/ui/Form3.h"
 
 #include "platform/Twips.h"
+#include "platform/ui/Controls.h"
 #include "platform/ui/Fonts.h"
 #include "platform/ui/WindowRegistry.h"
 #include "pyramid/ui/AboutPictures.h"
@@ -58,9 +59,7 @@ QLabel *whiteLabel(const QString &text, const QRect &place, QWidget *parent)
     label->setFont(Fonts::sansSerif(8.25, true));
     label->setGeometry(place);
     label->setAttribute(Qt::WA_TranslucentBackground);
-    QPalette pal = label->palette();
-    pal.setColor(QPalette::WindowText, Qt::white);
-    label->setPalette(pal);
+    setForeColor(label, Qt::white);
     label->setWordWrap(true);
     return label;
 }
