@@ -1,1 +1,0 @@
-// Keeps the windows library non-empty while the windows are being written.
