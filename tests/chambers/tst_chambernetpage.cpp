@@ -151,15 +151,8 @@ private slots:
     {
         sandbox = std::make_unique<ProgramSandbox>();
         EcrireOption(Options::kSection, Options::kMethodeWarin, "1");
-        Printer::instance().restoreDefaults();
-        Printer::instance().useRecording();
     }
-    void cleanup()
-    {
-        Printer::instance().failNextSteps(0);
-        Printer::instance().useNoPrinter();
-        sandbox.reset();
-    }
+    void cleanup() { sandbox.reset(); }
 
     void netAndOutlineSegments_data()
     {

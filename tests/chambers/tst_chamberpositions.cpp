@@ -40,28 +40,11 @@ class TestChamberPositions : public QObject {
     Q_OBJECT
     std::unique_ptr<ProgramSandbox> sandbox;
 
-    Form1 &calculate(const QString &base)
-    {
-        Form1 &f = Windows::get<Form1>();
-        f.Text1->setText(base);
-        f.Combo1->setEditText(kBaseKind);
-        f.Command1_Click();
-        return f;
-    }
+    Form1 &calculate(const QString &base) { return sandbox->calculate(base, kBaseKind); }
 
 private slots:
-    void init()
-    {
-        sandbox = std::make_unique<ProgramSandbox>();
-        Printer::instance().restoreDefaults();
-        Printer::instance().useRecording();
-    }
-    void cleanup()
-    {
-        sandbox.reset();
-        Printer::instance().failNextSteps(0);
-        Printer::instance().useNoPrinter();
-    }
+    void init() { sandbox = std::make_unique<ProgramSandbox>(); }
+    void cleanup() { sandbox.reset(); }
 
     // Loading runs the refresh, which loads both sheets hidden by testing
     // whether they are visible; the texts quote the base of that moment,

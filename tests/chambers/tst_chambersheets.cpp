@@ -31,14 +31,7 @@ class TestChamberSheets : public QObject {
     Q_OBJECT
     std::unique_ptr<ProgramSandbox> sandbox;
 
-    Form1 &calculate(const QString &base)
-    {
-        Form1 &f = Windows::get<Form1>();
-        f.Text1->setText(base);
-        f.Combo1->setEditText(kBaseKind);
-        f.Command1_Click();
-        return f;
-    }
+    Form1 &calculate(const QString &base) { return sandbox->calculate(base, kBaseKind); }
     static FeuilleChambre &sheet(int number)
     {
         if (number == 8)
@@ -70,18 +63,8 @@ class TestChamberSheets : public QObject {
     }
 
 private slots:
-    void init()
-    {
-        sandbox = std::make_unique<ProgramSandbox>();
-        Printer::instance().restoreDefaults();
-        Printer::instance().useRecording();
-    }
-    void cleanup()
-    {
-        sandbox.reset();
-        Printer::instance().failNextSteps(0);
-        Printer::instance().useNoPrinter();
-    }
+    void init() { sandbox = std::make_unique<ProgramSandbox>(); }
+    void cleanup() { sandbox.reset(); }
 
     // The king's sheet writes its measures when it loads; the queen's shows
     // its labels' names until the first tick.

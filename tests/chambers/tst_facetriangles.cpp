@@ -48,12 +48,7 @@ class TestFaceTriangles : public QObject {
     std::unique_ptr<ProgramSandbox> sandbox;
 
 private slots:
-    void init()
-    {
-        sandbox = std::make_unique<ProgramSandbox>();
-        Printer::instance().restoreDefaults();
-        Printer::instance().useRecording();
-    }
+    void init() { sandbox = std::make_unique<ProgramSandbox>(); }
     void cleanup()
     {
         Printer::instance().failNextSteps(0);

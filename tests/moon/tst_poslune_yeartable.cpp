@@ -54,14 +54,9 @@ private slots:
     {
         sandbox = std::make_unique<ProgramSandbox>();
         setup = std::make_unique<MoonWindowSetup>();
-        Printer::instance().restoreDefaults();
-        Printer::instance().useRecording();
     }
     void cleanup()
     {
-        Printer::instance().failNextSteps(0);
-        Printer::instance().useNoPrinter();
-        Printer::instance().restoreDefaults();
         sandbox.reset();
         setup.reset();
     }

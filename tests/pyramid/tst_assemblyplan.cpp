@@ -44,11 +44,7 @@ class TestAssemblyPlan : public QObject {
 
     Form1 &calculate(const QString &measure, const QString &kindText)
     {
-        Form1 &f = Windows::get<Form1>();
-        f.Text1->setText(measure);
-        f.Combo1->setEditText(kindText);
-        f.Command1_Click();
-        return f;
+        return sandbox->calculate(measure, kindText);
     }
     // The plan as the plan button shows it, with the texts of a calculation.
     Form2 &shownPlan()
@@ -60,18 +56,8 @@ class TestAssemblyPlan : public QObject {
     }
 
 private slots:
-    void init()
-    {
-        sandbox = std::make_unique<ProgramSandbox>();
-        Printer::instance().restoreDefaults();
-        Printer::instance().useRecording();
-    }
-    void cleanup()
-    {
-        sandbox.reset();
-        Printer::instance().failNextSteps(0);
-        Printer::instance().useNoPrinter();
-    }
+    void init() { sandbox = std::make_unique<ProgramSandbox>(); }
+    void cleanup() { sandbox.reset(); }
 
     void firstTickLoadsThePlanHidden()
     {

@@ -29,11 +29,7 @@ class TestForm1 : public QObject {
     }
     Form1 &calculate(const QString &measure, const QString &kindText)
     {
-        Form1 &f = start();
-        f.Text1->setText(measure);
-        f.Combo1->setEditText(kindText);
-        f.Command1_Click();
-        return f;
+        return sandbox->calculate(measure, kindText);
     }
 
 private slots:

@@ -66,16 +66,8 @@ class TestHelpViewers : public QObject {
     }
 
 private slots:
-    void init()
-    {
-        sandbox = std::make_unique<ProgramSandbox>();
-        Printer::instance().restoreDefaults();
-    }
-    void cleanup()
-    {
-        Printer::instance().useNoPrinter();
-        sandbox.reset();
-    }
+    void init() { sandbox = std::make_unique<ProgramSandbox>(); }
+    void cleanup() { sandbox.reset(); }
 
     void loadShowsTheDocumentTopmostWithItsMargin()
     {

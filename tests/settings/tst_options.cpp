@@ -1,7 +1,7 @@
+#include "platform/Windows1252.h"
 #include "settings/Options.h"
 #include "settings/ProfileFile.h"
 #include "settings/ProgramFolder.h"
-#include "platform/Windows1252.h"
 
 #include <QDir>
 #include <QFile>
