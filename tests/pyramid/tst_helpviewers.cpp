@@ -44,6 +44,24 @@ QString letters(const QString &text)
     return out;
 }
 
+// Whether the pages, in order, hold the whole text from its start to its
+// end and skip nothing. A line that straddles a page break is drawn on both
+// pages, clipped away on one, and pdftotext reads it twice: a page may start
+// inside the one before it.
+bool pagesCover(const QStringList &pages, const QString &text)
+{
+    const QString all = letters(text);
+    qsizetype end = 0;
+    for (const QString &page : pages) {
+        const QString onPage = letters(page);
+        const qsizetype at = all.lastIndexOf(onPage, end);
+        if (at < 0 || at + onPage.size() < end)
+            return false;
+        end = at + onPage.size();
+    }
+    return end == all.size();
+}
+
 bool havePoppler()
 {
     QProcess process;
@@ -125,7 +143,7 @@ private slots:
         QVERIFY(!Windows::isLoaded<Form4>());
     }
 
-    void moonHelpPrintsTwoFixedRanges()
+    void moonHelpPrintsTheFirstRangeThenTheRestOfTheText()
     {
         if (!havePoppler())
             QSKIP("pdftotext is not installed");
@@ -133,7 +151,9 @@ private slots:
         Form4 &moon = Windows::get<Form4>();
         RichTextBox &box = *moon.RichTextBox1;
         const QString text = box.Text();
-        QVERIFY(text.size() > 2716 + 2510);
+        // The document runs well past a page after the cut: the rest flows
+        // onto further pages, down to its last word.
+        QVERIFY(text.size() > 2716 + 2 * 2510);
         box.SetSelStart(40); // a selection of the user's own is ignored
         box.SetSelLength(12);
 
@@ -142,9 +162,9 @@ private slots:
         moon.Command1_Click();
 
         const QStringList pages = pdfPages(pdf);
-        QCOMPARE(pages.size(), 2);
+        QVERIFY(pages.size() > 2);
         QCOMPARE(letters(pages[0]), letters(text.mid(0, 2719)));
-        QCOMPARE(letters(pages[1]), letters(text.mid(2716, 2510)));
+        QVERIFY(pagesCover(pages.mid(1), text.mid(2716)));
         // Afterwards: caret at the start, nothing selected, margin as shown.
         QCOMPARE(box.SelStart(), 0);
         QCOMPARE(box.SelLength(), 0);
@@ -209,8 +229,8 @@ private slots:
         Printer::instance().failNextSteps(1); // the opening empty text
         moon.Command1_Click();
         const QStringList pages = pdfPages(pdf);
-        QCOMPARE(pages.size(), 2);
-        QCOMPARE(letters(pages[1]), letters(moon.RichTextBox1->Text().mid(2716, 2510)));
+        QVERIFY(pages.size() > 2);
+        QVERIFY(pagesCover(pages.mid(1), moon.RichTextBox1->Text().mid(2716)));
         QVERIFY(sandbox->recorder.messages.isEmpty());
     }
 

@@ -45,9 +45,11 @@ void Form4::Command1_Click()
     SelPrint(box, printer);
     printer.NewPage();
     printer.Print(QString());
-    // The second range starts three characters before the end of the first.
+    // The second range starts three characters before the end of the first
+    // and takes in the rest of the text: nothing when the text ends before
+    // it, and the empty selection then prints the whole text.
     box.SetSelStart(kSecondStart);
-    box.SetSelLength(kSecondLength);
+    box.SetSelLength(box.Text().size() - box.SelStart());
     box.SetFocus();
     SelPrint(box, printer);
     box.SetSelStart(0);
