@@ -86,12 +86,19 @@ const QColor kBlanc(255, 255, 255);
 const QColor kVertBouton(192, 255, 192);
 const QColor kRougeBouton(255, 192, 192);
 
+// A label in its colour on its background: transparent shows the window
+// through it; any other colour fills it, over the frames it crosses. Either
+// way its whole rectangle is drawn anew when its caption changes.
 CaptionLabel *makeLabel(QWidget *parent, const QString &caption, const Place &place,
-                        const QColor &colour, double points = 8.25, bool bold = false)
+                        const QColor &colour, double points = 8.25, bool bold = false,
+                        const QColor &background = Qt::transparent)
 {
     auto *label = new CaptionLabel(parent);
     label->setFont(Fonts::sansSerif(points, bold));
-    label->setAttribute(Qt::WA_TranslucentBackground);
+    if (background.alpha() == 0)
+        label->setAttribute(Qt::WA_TranslucentBackground);
+    else
+        setBackColor(label, background);
     setForeColor(label, colour);
     label->SetCaption(caption);
     if (place.width > 0) {
@@ -101,16 +108,6 @@ CaptionLabel *makeLabel(QWidget *parent, const QString &caption, const Place &pl
         label->adjustSize();
     }
     return label;
-}
-
-// A label on a black background of its own, over the frames it crosses.
-void setOpaqueBlack(QLabel *label)
-{
-    label->setAttribute(Qt::WA_TranslucentBackground, false);
-    label->setAutoFillBackground(true);
-    QPalette pal = label->palette();
-    pal.setColor(QPalette::Window, Qt::black);
-    label->setPalette(pal);
 }
 
 // A caption that follows its text, for the labels sized to their text.
@@ -199,14 +196,12 @@ void PosLune::buildLayout()
     Label18 = makeLabel(this, QString(), kLabel18, kBleu);
     Label18->hide();
 
-    Label20 = makeLabel(this, QStringLiteral("Label20"), kLabel20, kJaune, 9.75);
-    setOpaqueBlack(Label20);
+    Label20 = makeLabel(this, QStringLiteral("Label20"), kLabel20, kJaune, 9.75, false, Qt::black);
     Label19 = makeLabel(this, QString(), kLabel19, kVertClair);
     Label19->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     Label19->setWordWrap(true);
 
-    Label16 = makeLabel(this, QStringLiteral("Heure TU"), kLabel16, kBlanc, 8.25, true);
-    setOpaqueBlack(Label16);
+    Label16 = makeLabel(this, QStringLiteral("Heure TU"), kLabel16, kBlanc, 8.25, true, Qt::black);
     const QString titles[6] = {QStringLiteral("Jour"),   QStringLiteral("Mois"),
                                QStringLiteral("Années"), QStringLiteral("H"),
                                QStringLiteral("M"),      QStringLiteral("S")};
