@@ -110,13 +110,6 @@ private slots:
         setup->clock->set(2009, 3, 5, 7, 4, 9);
         w.Timer1_Timer();
         QCOMPARE(w.Label9->Caption(), QString("Instant G.M.T. = 5/3/2009 à 07:04:09"));
-        // The day is written first and its rule reads the month box back, so
-        // a new month reaches the boxes at the next tick (and so does a
-        // second after a new minute).
-        QCOMPARE(w.Date[1]->text(), QString("04"));
-        w.Timer1_Timer();
-        QCOMPARE(w.Date[1]->text(), QString("03"));
-        w.Timer1_Timer();
         QCOMPARE(texts(w), QStringList({"05", "03", "2009", "07", "04", "09"}));
         // The month list follows at the next tick of its timer, once.
         w.Timer2->start();
@@ -124,6 +117,54 @@ private slots:
         QCOMPARE(w.Label20->Caption(), QString("Ephémérides pour le mois de Mars: 2009"));
         QCOMPARE(w.Label19->Caption(), Phases::monthList(3, 2009).text);
         QVERIFY(!w.Timer2->isActive());
+    }
+
+    // Each tick shows the clock's instant, also when it crosses into a new
+    // minute, hour, day, month or year, where writing one box reruns the
+    // rule of its row over the boxes not yet written.
+    void everyTickShowsTheClockInstant_data()
+    {
+        QTest::addColumn<QList<int>>("before"); // year, month, day, hour, minute, second
+        QTest::addColumn<QList<int>>("after");
+        QTest::addColumn<QStringList>("shown");
+        QTest::newRow("new minute")
+            << QList<int>{2009, 3, 5, 7, 4, 59} << QList<int>{2009, 3, 5, 7, 5, 0}
+            << QStringList{"05", "03", "2009", "07", "05", "00"};
+        QTest::newRow("new hour") << QList<int>{2009, 3, 5, 7, 59, 59}
+                                  << QList<int>{2009, 3, 5, 8, 0, 0}
+                                  << QStringList{"05", "03", "2009", "08", "00", "00"};
+        QTest::newRow("new month")
+            << QList<int>{2009, 3, 31, 23, 59, 59} << QList<int>{2009, 4, 1, 0, 0, 0}
+            << QStringList{"01", "04", "2009", "00", "00", "00"};
+        QTest::newRow("new year") << QList<int>{2009, 12, 31, 23, 59, 59}
+                                  << QList<int>{2010, 1, 1, 0, 0, 0}
+                                  << QStringList{"01", "01", "2010", "00", "00", "00"};
+    }
+    void everyTickShowsTheClockInstant()
+    {
+        QFETCH(QList<int>, before);
+        QFETCH(QList<int>, after);
+        QFETCH(QStringList, shown);
+        PosLune &w = Windows::get<PosLune>();
+        const auto tickAt = [&](const QList<int> &t) {
+            setup->clock->set(t[0], t[1], t[2], t[3], t[4], t[5]);
+            w.Timer1_Timer();
+        };
+        // The clock has stood on the instant before for a few ticks.
+        for (int i = 0; i < 3; ++i)
+            tickAt(before);
+        QCOMPARE(texts(w).at(5), QString::number(before[5]));
+        tickAt(after);
+        QCOMPARE(texts(w), shown);
+        // The instant kept for the engine is the one the boxes show.
+        const auto &m = valeurs().instant;
+        QCOMPARE(QList<double>({m.jour_calcul, m.mois_calcul, m.annee_calcul, m.heure_calcul,
+                                m.minute_calcul, double(m.seconde_calcul)}),
+                 QList<double>({double(after[2]), double(after[1]), double(after[0]),
+                                double(after[3]), double(after[4]), double(after[5])}));
+        // Stopped there, the boxes keep that instant.
+        QTest::mouseClick(w.Command6, Qt::LeftButton);
+        QCOMPARE(texts(w), shown);
     }
 
     void stoppingAndRestartingRealTime()

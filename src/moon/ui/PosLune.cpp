@@ -293,16 +293,13 @@ void PosLune::Load()
     RetireMenuFermer(this);
     MettreAuPremierPlan(this);
 
-    // The boxes are written one by one and each write runs its row's rule,
-    // which reads the boxes not yet written; the second pass writes the
-    // month first so that it holds the clock's month for the later writes.
     position_lune();
     dessine_lune(valeurs().phase_pourcent / 100);
-    ecritCases({0, 1, 2, 3, 4, 5});
+    ecritCases();
     setCasesEnabled(false);
     position_lune();
     dessine_lune(valeurs().phase_pourcent / 100);
-    ecritCases({1, 0, 2, 3, 4, 5});
+    ecritCases();
     setCasesEnabled(false);
     Command6->setText(kTempsReelArrete);
     Command5->setEnabled(false);
@@ -403,7 +400,7 @@ void PosLune::Timer1_Timer()
 {
     position_lune();
     dessine_lune(valeurs().phase_pourcent / 100);
-    ecritCases({0, 1, 2, 3, 4, 5});
+    ecritCases();
 }
 
 void PosLune::Command6_Click()
@@ -418,7 +415,7 @@ void PosLune::Command6_Click()
         setCasesEnabled(false);
     } else {
         Command6->setText(kTempsReel);
-        ecritCases({0, 1, 2, 3, 4, 5});
+        ecritCases();
         setCasesEnabled(true);
     }
     Command5->setEnabled(!tempsReel);
@@ -430,32 +427,18 @@ void PosLune::Command6_Click()
 
 // ---------------------------------------------------------------- boxes
 
-void PosLune::ecritCases(std::initializer_list<int> order)
+void PosLune::ecritCases()
 {
-    // Each value is read at its write: a write before it may have changed it.
-    for (int box : order) {
-        const ModulePosLune::MoonInstant &m = valeurs().instant;
-        switch (box) {
-        case 0:
-            writeBox(Date[0], ModulePosLune::chiffres(m.jour_calcul, 2));
-            break;
-        case 1:
-            writeBox(Date[1], ModulePosLune::chiffres(m.mois_calcul, 2));
-            break;
-        case 2:
-            writeBox(Date[2], ModulePosLune::chiffres(m.annee_calcul, 4));
-            break;
-        case 3:
-            writeBox(Heure[0], ModulePosLune::chiffres(m.heure_calcul, 2));
-            break;
-        case 4:
-            writeBox(Heure[1], ModulePosLune::chiffres(m.minute_calcul, 2));
-            break;
-        case 5:
-            writeBox(Heure[2], ModulePosLune::chiffres(m.seconde_calcul, 2));
-            break;
-        }
-    }
+    // One copy of the instant for the six writes: each write runs the rule
+    // of its row, which reads the boxes not yet written back into the
+    // instant (a new minute would otherwise get the old second).
+    const ModulePosLune::MoonInstant m = valeurs().instant;
+    writeBox(Date[0], ModulePosLune::chiffres(m.jour_calcul, 2));
+    writeBox(Date[1], ModulePosLune::chiffres(m.mois_calcul, 2));
+    writeBox(Date[2], ModulePosLune::chiffres(m.annee_calcul, 4));
+    writeBox(Heure[0], ModulePosLune::chiffres(m.heure_calcul, 2));
+    writeBox(Heure[1], ModulePosLune::chiffres(m.minute_calcul, 2));
+    writeBox(Heure[2], ModulePosLune::chiffres(m.seconde_calcul, 2));
 }
 
 void PosLune::setCasesEnabled(bool enabled)
