@@ -26,7 +26,7 @@ class TestPosLuneRepaint : public QObject {
     static QRect reportBand() { return Twips::rect(120, 120, 4815, 1380); }
 
     // The pixels the window holds on screen: its pending repaints done, read
-    // back from what was drawn, not drawn afresh.
+    // back from what was drawn, not drawn afresh as a widget grab would.
     static QImage onScreen(PosLune &w, const QRect &band)
     {
         QCoreApplication::processEvents();
@@ -51,6 +51,13 @@ class TestPosLuneRepaint : public QObject {
     static void click(QWidget *button) { QTest::mouseClick(button, Qt::LeftButton); }
 
 private slots:
+    void initTestCase()
+    {
+        // Only there does a grab give back the pixels the window drew,
+        // rather than what the screen shows at that moment.
+        if (QGuiApplication::platformName() != "offscreen")
+            QSKIP("reads the drawn pixels of the offscreen platform");
+    }
     void init()
     {
         sandbox = std::make_unique<ProgramSandbox>();
@@ -79,10 +86,11 @@ private slots:
             click(w.Command5);
             onScreen(w, headerBand()); // each list is shown before the next
         }
-        QCOMPARE(w.Label20->Caption(), QString("Ephémérides pour le mois de Avril: 1992"));
+        const QString header = QStringLiteral("Ephémérides pour le mois de Avril: 1992");
+        QCOMPARE(w.Label20->Caption(), header);
         const QImage shown = onScreen(w, headerBand());
         const QImage fresh = freshWindow(4, 1992, headerBand());
-        QCOMPARE(Windows::get<PosLune>().Label20->Caption(), w.Label20->Caption());
+        QCOMPARE(Windows::get<PosLune>().Label20->Caption(), header);
         QCOMPARE(shown, fresh);
     }
 
