@@ -23,8 +23,10 @@
 #include <QDesktopServices>
 #include <QDir>
 #include <QKeyEvent>
+#include <QMouseEvent>
 #include <QPainter>
 #include <QPointer>
+#include <QRegularExpressionValidator>
 #include <QUrl>
 #include <algorithm>
 
@@ -223,8 +225,11 @@ void PosLune::buildLayout()
     for (QLineEdit *box : {Date[0], Date[1], Date[2], Heure[0], Heure[1], Heure[2]}) {
         box->setFont(Fonts::sansSerif(8.25));
         box->setTextMargins(0, 0, 0, 0);
-        // Digits only: no pasting from a menu.
+        // Typed digits only: no menu to paste from, no pasting or dropping
+        // (the event filter), and whatever else inserts text is undone
+        // unless it is digits.
         box->setContextMenuPolicy(Qt::NoContextMenu);
+        box->setValidator(new QRegularExpressionValidator(QRegularExpression("[0-9]*"), box));
         box->installEventFilter(this);
     }
     for (QLineEdit *box : Date)
@@ -260,6 +265,14 @@ void PosLune::buildLayout()
     Command8->hide();
     Command10 = makeButton(this, QStringLiteral("&Fermer"), kCommand10, kRougeBouton, 9.75);
     Command10->hide();
+
+    // Tab: the date, the time, the commands of the typed instant, the others
+    // upwards, then the year table and its buttons.
+    QWidget *const tabOrder[] = {Date[0],  Date[1],      Date[2],  Heure[0], Heure[1], Heure[2],
+                                 Command3, Command1,     Command5, Command6, Command9, Command4,
+                                 Command2, RichTextBox1, Command7, Command8, Command10};
+    for (size_t i = 1; i < std::size(tabOrder); ++i)
+        setTabOrder(tabOrder[i - 1], tabOrder[i]);
 
     connect(Command1, &QPushButton::clicked, this, &PosLune::Command1_Click);
     connect(Command2, &QPushButton::clicked, this, &PosLune::Command2_Click);
@@ -494,13 +507,32 @@ bool PosLune::eventFilter(QObject *watched, QEvent *event)
         Messages::beep();
         return true;
     }
+    switch (event->type()) {
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonRelease:
+    case QEvent::MouseButtonDblClick:
+        // The middle button pastes the selection on its release.
+        if (static_cast<QMouseEvent *>(event)->button() == Qt::MiddleButton)
+            return true;
+        break;
+    case QEvent::DragEnter:
+    case QEvent::DragMove:
+    case QEvent::Drop:
+        event->ignore();
+        return true;
+    default:
+        break;
+    }
     if (event->type() == QEvent::FocusIn) {
-        // Every box of the row gets its selection length, from its caret.
+        // Every box of the row gets its selection length from its selection
+        // start, or its caret when nothing is selected (the caret of a
+        // selection made from the start stands at its end).
         const auto &row = isDate ? Date : Heure;
         const int lengths[3] = {3, 3, isDate ? 4 : 3};
         for (int i = 0; i < 3; ++i) {
-            const int caret = row[i]->cursorPosition();
-            row[i]->setSelection(caret, std::min<int>(lengths[i], row[i]->text().size() - caret));
+            QLineEdit *b = row[i];
+            const int start = b->hasSelectedText() ? b->selectionStart() : b->cursorPosition();
+            b->setSelection(start, std::min<int>(lengths[i], b->text().size() - start));
         }
     }
     return ProgramWindow::eventFilter(watched, event);
