@@ -520,10 +520,7 @@ bool PosLune::eventFilter(QObject *watched, QEvent *event)
     case QEvent::Drop:
         event->ignore();
         return true;
-    default:
-        break;
-    }
-    if (event->type() == QEvent::FocusIn) {
+    case QEvent::FocusIn: {
         // Every box of the row gets its selection length from its selection
         // start, or its caret when nothing is selected (the caret of a
         // selection made from the start stands at its end).
@@ -534,6 +531,10 @@ bool PosLune::eventFilter(QObject *watched, QEvent *event)
             const int start = b->hasSelectedText() ? b->selectionStart() : b->cursorPosition();
             b->setSelection(start, std::min<int>(lengths[i], b->text().size() - start));
         }
+        break;
+    }
+    default:
+        break;
     }
     return ProgramWindow::eventFilter(watched, event);
 }
