@@ -9,7 +9,10 @@
 #include "platform/ui/WindowRegistry.h"
 #include "pyramid/ui/Form1.h"
 
+#include <QApplication>
+#include <QClipboard>
 #include <QLockFile>
+#include <QMimeData>
 #include <QTest>
 
 #include "moon_window_support.h"
@@ -34,6 +37,13 @@ class TestPosLune : public QObject {
         for (QLineEdit *b : boxes(w))
             t << b->text();
         return t;
+    }
+
+    // Makes the window the active one, as a click on it does.
+    static bool activate(QWidget &window)
+    {
+        window.activateWindow();
+        return QTest::qWaitForWindowActive(&window);
     }
 
     static void focusIn(QLineEdit *box)
@@ -110,13 +120,6 @@ private slots:
         setup->clock->set(2009, 3, 5, 7, 4, 9);
         w.Timer1_Timer();
         QCOMPARE(w.Label9->Caption(), QString("Instant G.M.T. = 5/3/2009 à 07:04:09"));
-        // The day is written first and its rule reads the month box back, so
-        // a new month reaches the boxes at the next tick (and so does a
-        // second after a new minute).
-        QCOMPARE(w.Date[1]->text(), QString("04"));
-        w.Timer1_Timer();
-        QCOMPARE(w.Date[1]->text(), QString("03"));
-        w.Timer1_Timer();
         QCOMPARE(texts(w), QStringList({"05", "03", "2009", "07", "04", "09"}));
         // The month list follows at the next tick of its timer, once.
         w.Timer2->start();
@@ -124,6 +127,54 @@ private slots:
         QCOMPARE(w.Label20->Caption(), QString("Ephémérides pour le mois de Mars: 2009"));
         QCOMPARE(w.Label19->Caption(), Phases::monthList(3, 2009).text);
         QVERIFY(!w.Timer2->isActive());
+    }
+
+    // Each tick shows the clock's instant, also when it crosses into a new
+    // minute, hour, day, month or year, where writing one box reruns the
+    // rule of its row over the boxes not yet written.
+    void everyTickShowsTheClockInstant_data()
+    {
+        QTest::addColumn<QList<int>>("before"); // year, month, day, hour, minute, second
+        QTest::addColumn<QList<int>>("after");
+        QTest::addColumn<QStringList>("shown");
+        QTest::newRow("new minute")
+            << QList<int>{2009, 3, 5, 7, 4, 59} << QList<int>{2009, 3, 5, 7, 5, 0}
+            << QStringList{"05", "03", "2009", "07", "05", "00"};
+        QTest::newRow("new hour") << QList<int>{2009, 3, 5, 7, 59, 59}
+                                  << QList<int>{2009, 3, 5, 8, 0, 0}
+                                  << QStringList{"05", "03", "2009", "08", "00", "00"};
+        QTest::newRow("new month")
+            << QList<int>{2009, 3, 31, 23, 59, 59} << QList<int>{2009, 4, 1, 0, 0, 0}
+            << QStringList{"01", "04", "2009", "00", "00", "00"};
+        QTest::newRow("new year") << QList<int>{2009, 12, 31, 23, 59, 59}
+                                  << QList<int>{2010, 1, 1, 0, 0, 0}
+                                  << QStringList{"01", "01", "2010", "00", "00", "00"};
+    }
+    void everyTickShowsTheClockInstant()
+    {
+        QFETCH(QList<int>, before);
+        QFETCH(QList<int>, after);
+        QFETCH(QStringList, shown);
+        PosLune &w = Windows::get<PosLune>();
+        const auto tickAt = [&](const QList<int> &t) {
+            setup->clock->set(t[0], t[1], t[2], t[3], t[4], t[5]);
+            w.Timer1_Timer();
+        };
+        // The clock has stood on the instant before for a few ticks.
+        for (int i = 0; i < 3; ++i)
+            tickAt(before);
+        QCOMPARE(texts(w).at(5), QString::number(before[5]));
+        tickAt(after);
+        QCOMPARE(texts(w), shown);
+        // The instant kept for the engine is the one the boxes show.
+        const auto &m = valeurs().instant;
+        QCOMPARE(QList<double>({m.jour_calcul, m.mois_calcul, m.annee_calcul, m.heure_calcul,
+                                m.minute_calcul, double(m.seconde_calcul)}),
+                 QList<double>({double(after[2]), double(after[1]), double(after[0]),
+                                double(after[3]), double(after[4]), double(after[5])}));
+        // Stopped there, the boxes keep that instant.
+        QTest::mouseClick(w.Command6, Qt::LeftButton);
+        QCOMPARE(texts(w), shown);
     }
 
     void stoppingAndRestartingRealTime()
@@ -326,6 +377,159 @@ private slots:
         w.Command1_Click();
         QCOMPARE(sandbox->recorder.messages.size(), 3);
         QVERIFY(!w.RichTextBox1->isVisible());
+    }
+
+    // After the year message the year box has the focus with its whole
+    // text selected, also once the window is active again after the box.
+    void yearMessageSelectsTheYearBox_data()
+    {
+        QTest::addColumn<QString>("year");
+        QTest::addColumn<int>("command"); // 3, 1 or 5
+        QTest::newRow("1499, instant") << "1499" << 3;
+        QTest::newRow("0, month list") << "0" << 5;
+        QTest::newRow("4501, year table") << "4501" << 1;
+    }
+    void yearMessageSelectsTheYearBox()
+    {
+        QFETCH(QString, year);
+        QFETCH(int, command);
+        PosLune &w = setup->openTyped();
+        QVERIFY(activate(w));
+        MoonWindowSetup::type(w, "15", "03", year, "07", "04", "09");
+        // While the message is open, it is the active window.
+        QWidget box;
+        sandbox->recorder.onMessage = [&box](const Messages::Message &) {
+            box.show();
+            activate(box);
+        };
+        const QMap<int, QPushButton *> commands{{3, w.Command3}, {1, w.Command1}, {5, w.Command5}};
+        QTest::mouseClick(commands[command], Qt::LeftButton);
+        QCOMPARE(sandbox->recorder.messages.size(), 1);
+        sandbox->recorder.onMessage = nullptr;
+        box.hide();
+        QVERIFY(activate(w));
+        QCOMPARE(QApplication::focusWidget(), w.Date[2]);
+        QCOMPARE(w.Date[2]->selectedText(), year);
+        QTest::keyClicks(w.Date[2], "2009");
+        QCOMPARE(w.Date[2]->text(), QString("2009"));
+        QTest::mouseClick(w.Command3, Qt::LeftButton);
+        QCOMPARE(sandbox->recorder.messages.size(), 1);
+        QCOMPARE(w.Label9->Caption(), QString("Instant G.M.T. = 15/3/2009 à 07:04:09"));
+    }
+
+    // Tab walks the date, then the time, then the commands.
+    void tabOrder()
+    {
+        PosLune &w = setup->openTyped();
+        QVERIFY(activate(w));
+        w.Date[0]->setFocus();
+        w.Date[0]->selectAll();
+        const QStringList typed{"15", "03", "2009", "07", "04", "09"};
+        for (const QString &t : typed) {
+            QTest::keyClicks(QApplication::focusWidget(), t);
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        }
+        QCOMPARE(texts(w), typed);
+        QList<QWidget *> walked{QApplication::focusWidget()};
+        for (int i = 0; i < 7; ++i) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            walked << QApplication::focusWidget();
+        }
+        const QList<QWidget *> commands{w.Command3, w.Command1, w.Command5, w.Command6,
+                                        w.Command9, w.Command4, w.Command2, w.Date[0]};
+        QCOMPARE(walked, commands);
+        // Shift+Tab walks back.
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab, Qt::ShiftModifier);
+        QCOMPARE(QApplication::focusWidget(), w.Command2);
+        w.Date[2]->setFocus();
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab, Qt::ShiftModifier);
+        QCOMPARE(QApplication::focusWidget(), w.Date[1]);
+    }
+
+    // Text that is not typed never reaches a box: no middle-click paste of
+    // the selection, no drop, and no other insertion of anything but digits.
+    void onlyTypedDigitsEnter_data()
+    {
+        QTest::addColumn<QString>("path"); // selection, drop, input method
+        QTest::addColumn<int>("box");      // 0..2 date, 3..5 time
+        QTest::addColumn<QString>("pasted");
+        QTest::addColumn<QString>("typed"); // afterwards
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("middle click -9 in the hour") << "selection" << 3 << "-9"
+                                                     << "10"
+                                                     << "10";
+        QTest::newRow("middle click 2e3 in the year") << "selection" << 2 << "2e3"
+                                                      << "2010"
+                                                      << "2010";
+        QTest::newRow("middle click of digits") << "selection" << 0 << "12"
+                                                << "20"
+                                                << "20";
+        QTest::newRow("drop -9 in the hour") << "drop" << 3 << "-9"
+                                             << "10"
+                                             << "10";
+        QTest::newRow("drop 2e3 in the year") << "drop" << 2 << "2e3"
+                                              << "2010"
+                                              << "2010";
+        QTest::newRow("drop of digits") << "drop" << 0 << "12"
+                                        << "20"
+                                        << "20";
+        QTest::newRow("input method -9 in the hour") << "input method" << 3 << "-9"
+                                                     << "10"
+                                                     << "10";
+        QTest::newRow("input method 2e3 in the year") << "input method" << 2 << "2e3"
+                                                      << "2010"
+                                                      << "2010";
+        QTest::newRow("input method digits") << "input method" << 4 << "3"
+                                             << "1"
+                                             << "31";
+    }
+    void onlyTypedDigitsEnter()
+    {
+        QFETCH(QString, path);
+        QFETCH(int, box);
+        QFETCH(QString, pasted);
+        QFETCH(QString, typed);
+        QFETCH(QString, shown);
+        PosLune &w = setup->openTyped();
+        QVERIFY(activate(w));
+        MoonWindowSetup::type(w, "15", "03", "2009", "07", "04", "09");
+        // The box emptied, then the text pasted into it, then digits typed.
+        QLineEdit *b = boxes(w)[box];
+        b->setFocus();
+        b->selectAll();
+        QTest::keyClick(b, Qt::Key_Backspace);
+        const QPoint at = b->rect().center();
+        if (path == "selection") {
+            QClipboard *clipboard = QGuiApplication::clipboard();
+            if (!clipboard->supportsSelection())
+                QSKIP("no selection clipboard on this platform");
+            clipboard->setText(pasted, QClipboard::Selection);
+            QTest::mouseClick(b, Qt::MiddleButton, {}, at);
+        } else if (path == "drop") {
+            QMimeData data;
+            data.setText(pasted);
+            QDragEnterEvent enter(at, Qt::CopyAction, &data, Qt::LeftButton, {});
+            QCoreApplication::sendEvent(b, &enter);
+            QVERIFY(!enter.isAccepted());
+            QDragMoveEvent move(at, Qt::CopyAction, &data, Qt::LeftButton, {});
+            QCoreApplication::sendEvent(b, &move);
+            QDropEvent drop(at, Qt::CopyAction, &data, Qt::LeftButton, {});
+            QCoreApplication::sendEvent(b, &drop);
+        } else {
+            QInputMethodEvent commit;
+            commit.setCommitString(pasted);
+            QCoreApplication::sendEvent(b, &commit);
+        }
+        QTest::keyClicks(b, typed);
+        QCOMPARE(b->text(), shown);
+        QTest::mouseClick(w.Command3, Qt::LeftButton);
+        QStringList instant{"15", "03", "2009", "07", "04", "09"};
+        instant[box] = shown;
+        QCOMPARE(texts(w), instant);
+        QCOMPARE(w.Label9->Caption(), QStringLiteral("Instant G.M.T. = %1/%2/%3 à %4:%5:%6")
+                                          .arg(instant[0].toInt())
+                                          .arg(instant[1].toInt())
+                                          .arg(instant[2], instant[3], instant[4], instant[5]));
     }
 
     void monthListOfJanuary2009()

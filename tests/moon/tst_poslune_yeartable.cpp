@@ -286,16 +286,34 @@ private slots:
         QVERIFY(!(main.windowState() & Qt::WindowMinimized));
     }
 
+    // A folder that the desktop cannot open is reported, and both windows
+    // stay as they were; they go down only once the folder opened.
     void folderThatCannotBeOpenedIsReported()
     {
+        Form1 &main = Windows::get<Form1>();
+        main.show();
         PosLune &w = buildTable(2009);
-        w.Command8_Click();
+        QTest::mouseClick(w.Command8, Qt::LeftButton);
+        QTest::mouseClick(w.Command10, Qt::LeftButton);
         sandbox->recorder.clear();
         setup->openerSucceeds = false;
-        w.Command9_Click();
-        QCOMPARE(setup->openedFolders.size(), 1);
+        QTest::mouseClick(w.Command9, Qt::LeftButton);
+        QCOMPARE(setup->openedFolders, QStringList({folder()}));
         QCOMPARE(sandbox->recorder.messages.size(), 1);
+        const Messages::Message &m = sandbox->recorder.messages.front();
+        QCOMPARE(m.title, QString("Vorna 2009"));
+        QCOMPARE(m.icon, Messages::Icon::Critical);
+        QCOMPARE(m.text,
+                 "Impossible d'ouvrir le répertoire " + QDir::toNativeSeparators(folder()) + ".");
         QVERIFY(!(w.windowState() & Qt::WindowMinimized));
+        QVERIFY(!(main.windowState() & Qt::WindowMinimized));
+
+        setup->openerSucceeds = true;
+        QTest::mouseClick(w.Command9, Qt::LeftButton);
+        QCOMPARE(setup->openedFolders.size(), 2);
+        QCOMPARE(sandbox->recorder.messages.size(), 1);
+        QVERIFY(w.windowState() & Qt::WindowMinimized);
+        QVERIFY(main.windowState() & Qt::WindowMinimized);
     }
 };
 

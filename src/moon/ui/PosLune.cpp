@@ -23,8 +23,10 @@
 #include <QDesktopServices>
 #include <QDir>
 #include <QKeyEvent>
+#include <QMouseEvent>
 #include <QPainter>
 #include <QPointer>
+#include <QRegularExpressionValidator>
 #include <QUrl>
 #include <algorithm>
 
@@ -86,12 +88,19 @@ const QColor kBlanc(255, 255, 255);
 const QColor kVertBouton(192, 255, 192);
 const QColor kRougeBouton(255, 192, 192);
 
+// A label in its colour on its background: transparent shows the window
+// through it; any other colour fills it, over the frames it crosses. Either
+// way its whole rectangle is drawn anew when its caption changes.
 CaptionLabel *makeLabel(QWidget *parent, const QString &caption, const Place &place,
-                        const QColor &colour, double points = 8.25, bool bold = false)
+                        const QColor &colour, double points = 8.25, bool bold = false,
+                        const QColor &background = Qt::transparent)
 {
     auto *label = new CaptionLabel(parent);
     label->setFont(Fonts::sansSerif(points, bold));
-    label->setAttribute(Qt::WA_TranslucentBackground);
+    if (background.alpha() == 0)
+        label->setAttribute(Qt::WA_TranslucentBackground);
+    else
+        setBackColor(label, background);
     setForeColor(label, colour);
     label->SetCaption(caption);
     if (place.width > 0) {
@@ -101,16 +110,6 @@ CaptionLabel *makeLabel(QWidget *parent, const QString &caption, const Place &pl
         label->adjustSize();
     }
     return label;
-}
-
-// A label on a black background of its own, over the frames it crosses.
-void setOpaqueBlack(QLabel *label)
-{
-    label->setAttribute(Qt::WA_TranslucentBackground, false);
-    label->setAutoFillBackground(true);
-    QPalette pal = label->palette();
-    pal.setColor(QPalette::Window, Qt::black);
-    label->setPalette(pal);
 }
 
 // A caption that follows its text, for the labels sized to their text.
@@ -199,14 +198,12 @@ void PosLune::buildLayout()
     Label18 = makeLabel(this, QString(), kLabel18, kBleu);
     Label18->hide();
 
-    Label20 = makeLabel(this, QStringLiteral("Label20"), kLabel20, kJaune, 9.75);
-    setOpaqueBlack(Label20);
+    Label20 = makeLabel(this, QStringLiteral("Label20"), kLabel20, kJaune, 9.75, false, Qt::black);
     Label19 = makeLabel(this, QString(), kLabel19, kVertClair);
     Label19->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     Label19->setWordWrap(true);
 
-    Label16 = makeLabel(this, QStringLiteral("Heure TU"), kLabel16, kBlanc, 8.25, true);
-    setOpaqueBlack(Label16);
+    Label16 = makeLabel(this, QStringLiteral("Heure TU"), kLabel16, kBlanc, 8.25, true, Qt::black);
     const QString titles[6] = {QStringLiteral("Jour"),   QStringLiteral("Mois"),
                                QStringLiteral("Années"), QStringLiteral("H"),
                                QStringLiteral("M"),      QStringLiteral("S")};
@@ -228,8 +225,11 @@ void PosLune::buildLayout()
     for (QLineEdit *box : {Date[0], Date[1], Date[2], Heure[0], Heure[1], Heure[2]}) {
         box->setFont(Fonts::sansSerif(8.25));
         box->setTextMargins(0, 0, 0, 0);
-        // Digits only: no pasting from a menu.
+        // Typed digits only: no menu to paste from, no pasting or dropping
+        // (the event filter), and whatever else inserts text is undone
+        // unless it is digits.
         box->setContextMenuPolicy(Qt::NoContextMenu);
+        box->setValidator(new QRegularExpressionValidator(QRegularExpression("[0-9]*"), box));
         box->installEventFilter(this);
     }
     for (QLineEdit *box : Date)
@@ -266,6 +266,14 @@ void PosLune::buildLayout()
     Command10 = makeButton(this, QStringLiteral("&Fermer"), kCommand10, kRougeBouton, 9.75);
     Command10->hide();
 
+    // Tab: the date, the time, the commands of the typed instant, the others
+    // upwards, then the year table and its buttons.
+    QWidget *const tabOrder[] = {Date[0],  Date[1],      Date[2],  Heure[0], Heure[1], Heure[2],
+                                 Command3, Command1,     Command5, Command6, Command9, Command4,
+                                 Command2, RichTextBox1, Command7, Command8, Command10};
+    for (size_t i = 1; i < std::size(tabOrder); ++i)
+        setTabOrder(tabOrder[i - 1], tabOrder[i]);
+
     connect(Command1, &QPushButton::clicked, this, &PosLune::Command1_Click);
     connect(Command2, &QPushButton::clicked, this, &PosLune::Command2_Click);
     connect(Command3, &QPushButton::clicked, this, &PosLune::Command3_Click);
@@ -298,16 +306,13 @@ void PosLune::Load()
     RetireMenuFermer(this);
     MettreAuPremierPlan(this);
 
-    // The boxes are written one by one and each write runs its row's rule,
-    // which reads the boxes not yet written; the second pass writes the
-    // month first so that it holds the clock's month for the later writes.
     position_lune();
     dessine_lune(valeurs().phase_pourcent / 100);
-    ecritCases({0, 1, 2, 3, 4, 5});
+    ecritCases();
     setCasesEnabled(false);
     position_lune();
     dessine_lune(valeurs().phase_pourcent / 100);
-    ecritCases({1, 0, 2, 3, 4, 5});
+    ecritCases();
     setCasesEnabled(false);
     Command6->setText(kTempsReelArrete);
     Command5->setEnabled(false);
@@ -408,7 +413,7 @@ void PosLune::Timer1_Timer()
 {
     position_lune();
     dessine_lune(valeurs().phase_pourcent / 100);
-    ecritCases({0, 1, 2, 3, 4, 5});
+    ecritCases();
 }
 
 void PosLune::Command6_Click()
@@ -423,7 +428,7 @@ void PosLune::Command6_Click()
         setCasesEnabled(false);
     } else {
         Command6->setText(kTempsReel);
-        ecritCases({0, 1, 2, 3, 4, 5});
+        ecritCases();
         setCasesEnabled(true);
     }
     Command5->setEnabled(!tempsReel);
@@ -435,32 +440,18 @@ void PosLune::Command6_Click()
 
 // ---------------------------------------------------------------- boxes
 
-void PosLune::ecritCases(std::initializer_list<int> order)
+void PosLune::ecritCases()
 {
-    // Each value is read at its write: a write before it may have changed it.
-    for (int box : order) {
-        const ModulePosLune::MoonInstant &m = valeurs().instant;
-        switch (box) {
-        case 0:
-            writeBox(Date[0], ModulePosLune::chiffres(m.jour_calcul, 2));
-            break;
-        case 1:
-            writeBox(Date[1], ModulePosLune::chiffres(m.mois_calcul, 2));
-            break;
-        case 2:
-            writeBox(Date[2], ModulePosLune::chiffres(m.annee_calcul, 4));
-            break;
-        case 3:
-            writeBox(Heure[0], ModulePosLune::chiffres(m.heure_calcul, 2));
-            break;
-        case 4:
-            writeBox(Heure[1], ModulePosLune::chiffres(m.minute_calcul, 2));
-            break;
-        case 5:
-            writeBox(Heure[2], ModulePosLune::chiffres(m.seconde_calcul, 2));
-            break;
-        }
-    }
+    // One copy of the instant for the six writes: each write runs the rule
+    // of its row, which reads the boxes not yet written back into the
+    // instant (a new minute would otherwise get the old second).
+    const ModulePosLune::MoonInstant m = valeurs().instant;
+    writeBox(Date[0], ModulePosLune::chiffres(m.jour_calcul, 2));
+    writeBox(Date[1], ModulePosLune::chiffres(m.mois_calcul, 2));
+    writeBox(Date[2], ModulePosLune::chiffres(m.annee_calcul, 4));
+    writeBox(Heure[0], ModulePosLune::chiffres(m.heure_calcul, 2));
+    writeBox(Heure[1], ModulePosLune::chiffres(m.minute_calcul, 2));
+    writeBox(Heure[2], ModulePosLune::chiffres(m.seconde_calcul, 2));
 }
 
 void PosLune::setCasesEnabled(bool enabled)
@@ -516,14 +507,34 @@ bool PosLune::eventFilter(QObject *watched, QEvent *event)
         Messages::beep();
         return true;
     }
-    if (event->type() == QEvent::FocusIn) {
-        // Every box of the row gets its selection length, from its caret.
+    switch (event->type()) {
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonRelease:
+    case QEvent::MouseButtonDblClick:
+        // The middle button pastes the selection on its release.
+        if (static_cast<QMouseEvent *>(event)->button() == Qt::MiddleButton)
+            return true;
+        break;
+    case QEvent::DragEnter:
+    case QEvent::DragMove:
+    case QEvent::Drop:
+        event->ignore();
+        return true;
+    case QEvent::FocusIn: {
+        // Every box of the row gets its selection length from its selection
+        // start, or its caret when nothing is selected (the caret of a
+        // selection made from the start stands at its end).
         const auto &row = isDate ? Date : Heure;
         const int lengths[3] = {3, 3, isDate ? 4 : 3};
         for (int i = 0; i < 3; ++i) {
-            const int caret = row[i]->cursorPosition();
-            row[i]->setSelection(caret, std::min<int>(lengths[i], row[i]->text().size() - caret));
+            QLineEdit *b = row[i];
+            const int start = b->hasSelectedText() ? b->selectionStart() : b->cursorPosition();
+            b->setSelection(start, std::min<int>(lengths[i], b->text().size() - start));
         }
+        break;
+    }
+    default:
+        break;
     }
     return ProgramWindow::eventFilter(watched, event);
 }

@@ -8,7 +8,6 @@
 #include <QTimer>
 #include <array>
 #include <functional>
-#include <initializer_list>
 
 class CaptionLabel;
 class GraphicButton;
@@ -83,9 +82,8 @@ protected:
 
 private:
     void buildLayout();
-    // Writes the six boxes from the moon instant in the order given
-    // (0..2 the date boxes, 3..5 the time boxes).
-    void ecritCases(std::initializer_list<int> order);
+    // Writes the six boxes from the moon instant as it stands now.
+    void ecritCases();
     void setCasesEnabled(bool enabled);
     void Date_Change();
     void Heure_Change();

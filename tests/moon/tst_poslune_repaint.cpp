@@ -1,0 +1,117 @@
+#include "moon/ui/CaptionLabel.h"
+#include "moon/ui/PosLune.h"
+#include "platform/Twips.h"
+#include "platform/ui/Controls.h"
+#include "platform/ui/RichTextBox.h"
+#include "platform/ui/WindowRegistry.h"
+
+#include <QScreen>
+#include <QTest>
+#include <QWindow>
+
+#include "moon_window_support.h"
+#include "support/ProgramSandbox.h"
+
+// What the moon window shows on screen after its captions change: every
+// caption is drawn whole over what was there before.
+class TestPosLuneRepaint : public QObject {
+    Q_OBJECT
+    std::unique_ptr<ProgramSandbox> sandbox;
+    std::unique_ptr<MoonWindowSetup> setup;
+
+    // The band of the month list's header, from the frame's left edge to its
+    // right edge.
+    static QRect headerBand() { return Twips::rect(120, 1680, 4815, 240); }
+    // The report lines at the top left, over which the year table lies.
+    static QRect reportBand() { return Twips::rect(120, 120, 4815, 1380); }
+
+    // The pixels the window holds on screen: its pending repaints done, read
+    // back from what was drawn, not drawn afresh as a widget grab would.
+    static QImage onScreen(PosLune &w, const QRect &band)
+    {
+        QCoreApplication::processEvents();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::UpdateRequest);
+        QCoreApplication::processEvents();
+        const QPixmap shown = w.windowHandle()->screen()->grabWindow(w.winId());
+        return shown.toImage().copy(band).convertToFormat(QImage::Format_RGB32);
+    }
+
+    // The same band in a window opened afresh on a clock of the given month,
+    // whose header shows that month at once.
+    QImage freshWindow(int month, int year, const QRect &band)
+    {
+        Windows::get<PosLune>().Command2_Click();
+        setup->clock->set(year, month, 15);
+        PosLune &w = Windows::get<PosLune>();
+        if (!QTest::qWaitForWindowExposed(&w))
+            return {};
+        return onScreen(w, band);
+    }
+
+    static void click(QWidget *button) { QTest::mouseClick(button, Qt::LeftButton); }
+
+private slots:
+    void initTestCase()
+    {
+        // Only there does a grab give back the pixels the window drew,
+        // rather than what the screen shows at that moment.
+        if (QGuiApplication::platformName() != "offscreen")
+            QSKIP("reads the drawn pixels of the offscreen platform");
+    }
+    void init()
+    {
+        sandbox = std::make_unique<ProgramSandbox>();
+        setup = std::make_unique<MoonWindowSetup>();
+    }
+    void cleanup()
+    {
+        sandbox.reset();
+        setup.reset();
+    }
+
+    void headerAfterMonthLists_data()
+    {
+        QTest::addColumn<QStringList>("typed"); // month/year, one list each
+        QTest::newRow("longer then shorter") << QStringList{"12/2009", "04/1992"};
+        QTest::newRow("three lists") << QStringList{"01/2009", "09/2010", "04/1992"};
+    }
+    void headerAfterMonthLists()
+    {
+        QFETCH(QStringList, typed);
+        PosLune &w = setup->openTyped();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        for (const QString &monthYear : typed) {
+            const QStringList parts = monthYear.split('/');
+            MoonWindowSetup::type(w, "15", parts[0], parts[1]);
+            click(w.Command5);
+            onScreen(w, headerBand()); // each list is shown before the next
+        }
+        const QString header = QStringLiteral("Ephémérides pour le mois de Avril: 1992");
+        QCOMPARE(w.Label20->Caption(), header);
+        const QImage shown = onScreen(w, headerBand());
+        const QImage fresh = freshWindow(4, 1992, headerBand());
+        QCOMPARE(Windows::get<PosLune>().Label20->Caption(), header);
+        QCOMPARE(shown, fresh);
+    }
+
+    void headerAndReportAfterTheYearTable()
+    {
+        PosLune &w = setup->openTyped();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        MoonWindowSetup::type(w, "15", "01", "2009", "00", "00", "00");
+        click(w.Command1);
+        QVERIFY(w.RichTextBox1->isVisible());
+        onScreen(w, headerBand()); // the table is drawn over the header
+        click(w.Command10);
+        QVERIFY(!w.RichTextBox1->isVisible());
+        QCOMPARE(w.Label20->Caption(), QString("Ephémérides pour le mois de Janvier: 2009"));
+        const QImage header = onScreen(w, headerBand());
+        const QImage report = onScreen(w, reportBand());
+        // The fresh window runs on the clock: the same instant as typed.
+        QCOMPARE(freshWindow(1, 2009, headerBand()), header);
+        QCOMPARE(onScreen(Windows::get<PosLune>(), reportBand()), report);
+    }
+};
+
+QTEST_MAIN(TestPosLuneRepaint)
+#include "tst_poslune_repaint.moc"
