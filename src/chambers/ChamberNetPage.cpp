@@ -1,6 +1,7 @@
 #include "chambers/ChamberNetPage.h"
 
 #include "chambers/ChamberCaptions.h"
+#include "settings/MethodKeys.h"
 
 #include <QHash>
 #include <utility>
@@ -147,11 +148,12 @@ QString headerLine2(Chamber chamber, const QString &totalHeight)
 
 std::optional<QString> headerLine3(const QString &methodKeyText)
 {
-    const std::optional<double> flag = ChamberCaptions::number(methodKeyText);
-    if (!flag)
+    const std::optional<CalculationMethod> method = MethodKeys::forNet(methodKeyText);
+    if (!method)
         return std::nullopt;
-    return *flag == 1 ? QStringLiteral("Méthode de Calcul Employée: (Méthode Warin)")
-                      : QStringLiteral("Méthode de Calcul Employée: (Méthode la Plus Courante)");
+    return *method == CalculationMethod::Warin
+               ? QStringLiteral("Méthode de Calcul Employée: (Méthode Warin)")
+               : QStringLiteral("Méthode de Calcul Employée: (Méthode la Plus Courante)");
 }
 
 std::optional<ChamberNetMeasures> readMeasures(Chamber chamber, const ChamberNetCaptions &c,

@@ -1,14 +1,22 @@
 #include "chambers/MethodLine.h"
 
-#include "platform/NumberText.h"
+#include "settings/MethodKeys.h"
 
 namespace MethodLine {
 
+QString text(CalculationMethod method)
+{
+    return method == CalculationMethod::Warin ? kWarin : kCommon;
+}
+
+QString text()
+{
+    return text(MethodKeys::forSheets());
+}
+
 QString text(const QString &warinFlag, const QString &commonFlag)
 {
-    if (const auto warin = NumberText::read(warinFlag))
-        return *warin == 1 ? kWarin : kCommon;
-    return NumberText::read(commonFlag) == 1.0 ? kCommon : kWarin;
+    return text(MethodKeys::forSheets(warinFlag, commonFlag));
 }
 
 } // namespace MethodLine

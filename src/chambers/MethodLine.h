@@ -1,18 +1,21 @@
 #pragma once
 
+#include "settings/CalculationMethod.h"
+
 #include <QString>
 
-// The method line of a chamber sheet, from the texts of the two method flags
-// of "Options.ini". "Méthode Warin" reading as 1 names the Warin method and
-// any other number the common one. A flag that is not a number (a missing
-// key, a hand-edited file) names the method the calculation then uses:
-// the common one when "Autre Méthode la Plus Courante" reads as 1, else Warin.
+// The method line of a chamber sheet, from the two method keys of
+// "Options.ini" as MethodKeys::forSheets() reads them.
 namespace MethodLine {
 
 inline const QString kWarin = QStringLiteral("Méthode de Calcul  Employée (Méthode Warin)");
 inline const QString kCommon =
     QStringLiteral("Méthode de Calcul Employée: (Méthode la Plus Courante)");
 
+QString text(CalculationMethod method);
+// The line for the stored keys.
+QString text();
+// The line for the two key texts as given.
 QString text(const QString &warinFlag, const QString &commonFlag);
 
 } // namespace MethodLine

@@ -1,6 +1,6 @@
 #include "settings/Options.h"
 
-#include "platform/NumberText.h"
+#include "settings/MethodKeys.h"
 #include "settings/ProfileFile.h"
 #include "settings/ProgramFolder.h"
 
@@ -23,19 +23,7 @@ void EcrireOption(const QString &section, const QString &key, const QString &val
     ProfileFile::writeValue(Options::filePath(), section, key, value);
 }
 
-namespace {
-bool readsAsOne(const QString &key)
-{
-    const auto value = NumberText::read(LireOption(Options::kSection, key));
-    return value && *value == 1;
-}
-} // namespace
-
 CalculationMethod methodFromOptions()
 {
-    if (readsAsOne(Options::kMethodeWarin))
-        return CalculationMethod::Warin;
-    if (readsAsOne(Options::kMethodeCourante))
-        return CalculationMethod::Common;
-    return CalculationMethod::Warin;
+    return MethodKeys::forCalculation();
 }

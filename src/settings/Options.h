@@ -11,6 +11,7 @@ namespace Options {
 inline const QString kSection = QStringLiteral("Options");
 inline const QString kFileName = QStringLiteral("Options.ini");
 
+// The two method keys, read and written through MethodKeys.
 inline const QString kMethodeWarin = QStringLiteral("Méthode Warin");
 inline const QString kMethodeCourante = QStringLiteral("Autre Méthode la Plus Courante");
 inline const QString kMargeHautRoi = QStringLiteral("Marge Impression Haut de Page Chambre du Roi");
@@ -34,7 +35,5 @@ QString LireOption(const QString &section, const QString &key);
 // reported: the next read gives the old value or an empty text.
 void EcrireOption(const QString &section, const QString &key, const QString &value);
 
-// The method the calculation uses: Warin when "Méthode Warin" reads as the
-// number 1, else the common method when "Autre Méthode la Plus Courante" reads
-// as 1, else (neither flag 1, or not numbers) Warin, the default.
+// The method the calculation uses, MethodKeys::forCalculation().
 CalculationMethod methodFromOptions();

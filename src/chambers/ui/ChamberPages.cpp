@@ -5,6 +5,7 @@
 #include "platform/ui/WindowRegistry.h"
 #include "pyramid/ui/Form1.h"
 #include "pyramid/ui/Form2.h"
+#include "settings/MethodKeys.h"
 #include "settings/Options.h"
 
 namespace {
@@ -87,7 +88,7 @@ bool printChamberNet(const ChamberNetInputs &inputs, ChamberPrintFailure *failur
     page.chamber = inputs.chamber;
     page.captions = inputs.captions;
     page.totalHeightCaption = inputs.totalHeightCaption;
-    page.methodKeyText = LireOption(Options::kSection, Options::kMethodeWarin);
+    page.methodKeyText = MethodKeys::netKeyText();
     page.ending = inputs.ending;
     return runPrinterSteps(ChamberNetPage::steps(page), failure);
 }

@@ -352,9 +352,7 @@ void FeuilleChambre::Timer1_Timer()
         if (l->wordWrap() == false)
             l->adjustSize();
     }
-    Label[design_.methodLabel]->setText(
-        MethodLine::text(LireOption(Options::kSection, Options::kMethodeWarin),
-                         LireOption(Options::kSection, Options::kMethodeCourante)));
+    Label[design_.methodLabel]->setText(MethodLine::text());
 }
 
 void FeuilleChambre::Command1_Click()

@@ -1,6 +1,5 @@
 #include "pyramid/ui/Form1.h"
 
-#include "platform/NumberText.h"
 #include "platform/SingleInstance.h"
 #include "platform/Twips.h"
 #include "platform/ui/Controls.h"
@@ -10,7 +9,7 @@
 #include "pyramid/MeasureValidation.h"
 #include "pyramid/MethodChoice.h"
 #include "pyramid/ui/Pictures.h"
-#include "settings/Options.h"
+#include "settings/MethodKeys.h"
 #include "settings/ProgramValues.h"
 #include "settings/ui/SaisieDecimale.h"
 #include "settings/ui/WindowUtilities.h"
@@ -295,26 +294,8 @@ void Form1::Load()
     Text1->setFocus();
     Text1->setSelection(0, 1);
 
-    const QString warin = LireOption(Options::kSection, Options::kMethodeWarin);
-    if (!warin.isEmpty()) {
-        // Read as truth values: any non-zero number selects. A text that is
-        // no number leaves the design state (Warin selected).
-        const auto w = NumberText::read(warin);
-        const auto c = NumberText::read(LireOption(Options::kSection, Options::kMethodeCourante));
-        if (w && c) {
-            Option1->setChecked(*w != 0);
-            Option2->setChecked(*c != 0);
-            if (*w == 0 && *c == 0) {
-                // Neither selected: clear the group by hand.
-                Option1->setAutoExclusive(false);
-                Option1->setChecked(false);
-                Option1->setAutoExclusive(true);
-            }
-        }
-    } else {
-        EcrireOption(Options::kSection, Options::kMethodeWarin, QStringLiteral("1"));
-        EcrireOption(Options::kSection, Options::kMethodeCourante, QStringLiteral("0"));
-    }
+    if (const std::optional<MethodKeys::Choice> choice = MethodKeys::atStart())
+        showMethodChoice(*choice);
     applyMethodHeader();
     Timer1->start();
     Timer2->start();
@@ -339,7 +320,8 @@ void Form1::setHeader(const QString &text)
 
 void Form1::applyMethodHeader()
 {
-    setHeader(methodHeader(storedMethodKeys()).value_or(Label1->text()));
+    const std::optional<CalculationMethod> method = MethodKeys::forHeader();
+    setHeader(method ? methodHeader(*method) : Label1->text());
 }
 
 void Form1::Combo1_Click()
@@ -380,7 +362,7 @@ void Form1::Command1_Click()
 
     // The header names the method the calculation used, also when neither
     // flag reads as 1 and the calculation falls back on the Warin method.
-    const CalculationMethod method = methodFromOptions();
+    const CalculationMethod method = MethodKeys::forCalculation();
     Resultats = calculateScale(t, *kind, method);
     ProgramValues::BaseTriangle = Resultats.BaseTriangle;
     ProgramValues::HauteurChambreRoi = Resultats.HauteurChambreRoi;

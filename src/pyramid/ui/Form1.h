@@ -15,6 +15,9 @@
 
 class ClickLabel;
 class GraphicButton;
+namespace MethodKeys {
+struct Choice;
+}
 
 // The main window: the measure, its kind, the calculation and its results,
 // the explanation diagram, the menu of the other tools and the method frame.
@@ -107,6 +110,8 @@ private:
     ExplanationDiagram::Lines diagramLines() const;
     void setDiagramLines(const ExplanationDiagram::Lines &lines);
     void cancelDiagramPause();
+    // Sets the two option buttons of the method frame, both cleared if need be.
+    void showMethodChoice(const MethodKeys::Choice &choice);
     // Ends the animation's pause on time, as the tick that fell due in it.
     QTimer *diagramPause_{};
 };

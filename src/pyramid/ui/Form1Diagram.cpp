@@ -1,9 +1,8 @@
 // The main window's explanation diagram, its method frame and its reset.
 
 #include "platform/ui/Controls.h"
-#include "pyramid/MethodChoice.h"
 #include "pyramid/ui/Form1.h"
-#include "settings/Options.h"
+#include "settings/MethodKeys.h"
 #include "settings/ProgramValues.h"
 
 using namespace ExplanationDiagram;
@@ -169,21 +168,21 @@ void Form1::Command12_Click()
     Frame1->show();
 }
 
+void Form1::showMethodChoice(const MethodKeys::Choice &choice)
+{
+    setOption(Option1, choice.warin);
+    setOption(Option2, choice.common);
+}
+
 void Form1::Command10_Click()
 {
-    // The buttons show the stored method again; a key that is missing or not
-    // a number counts as the Warin method's value.
-    const MethodKeys keys = storedMethodKeys();
-    setOption(Option1, keys.warin != 0);
-    setOption(Option2, keys.common != 0);
+    showMethodChoice(MethodKeys::forCancel());
     Frame1->hide();
 }
 
 void Form1::Command11_Click()
 {
-    const QString one = QStringLiteral("1"), zero = QStringLiteral("0");
-    EcrireOption(Options::kSection, Options::kMethodeWarin, Option1->isChecked() ? one : zero);
-    EcrireOption(Options::kSection, Options::kMethodeCourante, Option2->isChecked() ? one : zero);
+    MethodKeys::store({Option1->isChecked(), Option2->isChecked()});
     Frame1->hide();
 
     cancelDiagramPause();
