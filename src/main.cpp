@@ -1,6 +1,6 @@
 #include "platform/ui/Fonts.h"
 #include "platform/ui/WindowRegistry.h"
-#include "pyramid/ui/Form1.h"
+#include "pyramid/ui/MainWindow.h"
 
 #include <QApplication>
 
@@ -10,7 +10,7 @@ int main(int argc, char *argv[])
     Fonts::installSubstitutions();
     // The main window is the first one shown; its load step ends a second
     // copy of the program before anything appears.
-    Windows::get<Form1>();
+    MainWindow::open();
     if (WindowRegistry::instance().hasEnded())
         return 0;
     return app.exec();

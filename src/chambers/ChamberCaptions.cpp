@@ -1,6 +1,7 @@
 #include "chambers/ChamberCaptions.h"
 
 #include "platform/NumberText.h"
+#include "pyramid/AssemblyPlanTexts.h"
 
 namespace ChamberCaptions {
 
@@ -23,16 +24,18 @@ std::optional<QString> measureText(const QString &caption)
     return withoutSuffix(caption);
 }
 
-std::optional<QString> resultMeasureText(const QString &caption, int start)
+std::optional<QString> resultMeasureText(const QString &caption, const QString &prefix)
 {
-    if (start < 1 || start > caption.size())
+    const qsizetype start = prefix.size() + 1; // first character is 1
+    if (start > caption.size())
         return std::nullopt;
     return withoutSuffix(caption.mid(start - 1, start));
 }
 
 QString totalHeightText(const QString &label8Caption)
 {
-    return label8Caption.size() > 6 ? label8Caption.mid(6) : QString();
+    const qsizetype cut = kTotalHeightPrefix.size();
+    return label8Caption.size() > cut ? label8Caption.mid(cut) : QString();
 }
 
 std::optional<double> number(const QString &text)

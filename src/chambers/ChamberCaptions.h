@@ -11,19 +11,15 @@ namespace ChamberCaptions {
 // suffix or the rest is not a number (a design caption such as "Label14").
 std::optional<QString> measureText(const QString &caption);
 
-// The measure text of a result caption of the main window, a fixed prefix
-// then the measure and " Cms": the characters from position `start` (1 for
-// the first character) on, at most `start` of them, less the last 4. No
+// The measure text of a result caption of the main window: its prefix (one
+// of those of ResultCaptions), the measure, then " Cms". With p the position
+// just after the prefix (its length plus 1, counting from 1), the text is the
+// caption's characters from p on, at most p of them, less the last 4. No
 // value when that leaves no number ("Base d'un Triangle" after a reset).
-std::optional<QString> resultMeasureText(const QString &caption, int start);
-
-// Start positions of the three result captions the face triangles read.
-constexpr int kModuleStart = 36;     // "Module d'un Triangle ou Demi-Base: "
-constexpr int kBaseStart = 21;       // "Base d'un Triangle: "
-constexpr int kFaceHeightStart = 33; // "Hauteur d'une Face du Triangle: "
+std::optional<QString> resultMeasureText(const QString &caption, const QString &prefix);
 
 // The total height of the assembly plan caption "HTPF= 146,45 Cms" less its
-// first 6 characters, unit kept: "146,45 Cms". Empty for a shorter caption.
+// prefix, unit kept: "146,45 Cms". Empty when nothing follows the prefix.
 QString totalHeightText(const QString &label8Caption);
 
 // A number text of a settings key or a measure, French form. No value for

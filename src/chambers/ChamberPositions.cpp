@@ -2,11 +2,11 @@
 
 #include "chambers/ChamberMeasures.h"
 #include "platform/NumberText.h"
+#include "pyramid/ResultCaptions.h"
 
 namespace ChamberPositions {
 
 namespace {
-const QString kBasePrefix = QStringLiteral("Base d'un Triangle: ");
 const QString kCrLf = QStringLiteral("\r\n");
 
 QString explanation(const QString &side, const QString &shape, const QString &chamber)
@@ -45,8 +45,9 @@ OffsetTexts offsetTexts(const QString &base)
 
 QString quotedSide(const QString &baseCaption, const QString &storedBase)
 {
-    if (baseCaption.startsWith(kBasePrefix) && baseCaption.size() > kBasePrefix.size())
-        return baseCaption.mid(kBasePrefix.size());
+    const QString &prefix = ResultCaptions::kBasePrefix;
+    if (baseCaption.startsWith(prefix) && baseCaption.size() > prefix.size())
+        return baseCaption.mid(prefix.size());
     if (!storedBase.isEmpty())
         return storedBase + ChamberMeasures::kUnit;
     return {};

@@ -1,6 +1,7 @@
 #include "chambers/FaceTrianglesPages.h"
 
 #include "chambers/ChamberCaptions.h"
+#include "pyramid/ResultCaptions.h"
 #include "settings/Options.h"
 
 #include <optional>
@@ -103,9 +104,10 @@ private:
     const OptionReader &readOption_;
 };
 
-std::optional<QString> cut(const QString &caption, int start, const char *name, PageSteps &page)
+std::optional<QString> cut(const QString &caption, const QString &prefix, const char *name,
+                           PageSteps &page)
 {
-    std::optional<QString> text = ChamberCaptions::resultMeasureText(caption, start);
+    std::optional<QString> text = ChamberCaptions::resultMeasureText(caption, prefix);
     if (!text)
         page.error = QStringLiteral("%1 sans mesure: \"%2\"").arg(QLatin1String(name), caption);
     return text;
@@ -138,13 +140,13 @@ PageSteps steps(Chamber chamber, const FaceTriangleCaptions &captions,
     build.add(S::property(S::DrawStyle, 0));
 
     Measures ms;
-    const auto m = cut(captions.Label2, ChamberCaptions::kModuleStart, "Label2", build.page);
+    const auto m = cut(captions.Label2, ResultCaptions::kModulePrefix, "Label2", build.page);
     if (!m)
         return build.page;
-    const auto b = cut(captions.Label3, ChamberCaptions::kBaseStart, "Label3", build.page);
+    const auto b = cut(captions.Label3, ResultCaptions::kBasePrefix, "Label3", build.page);
     if (!b)
         return build.page;
-    const auto f = cut(captions.Label4, ChamberCaptions::kFaceHeightStart, "Label4", build.page);
+    const auto f = cut(captions.Label4, ResultCaptions::kFaceHeightPrefix, "Label4", build.page);
     if (!f)
         return build.page;
     ms = {*m, *b, *f};

@@ -1,15 +1,18 @@
 #include "chambers/PrintChoice.h"
 
+#include "chambers/ChamberCaptions.h"
 #include "platform/NumberText.h"
+#include "pyramid/ResultCaptions.h"
 
 namespace PrintChoice {
 
 std::optional<double> baseOfCaption(const QString &baseCaption)
 {
-    const QString piece = baseCaption.mid(20, 21);
-    if (piece.size() < 4)
+    const std::optional<QString> base =
+        ChamberCaptions::resultMeasureText(baseCaption, ResultCaptions::kBasePrefix);
+    if (!base)
         return std::nullopt;
-    return NumberText::read(piece.chopped(4));
+    return NumberText::read(*base);
 }
 
 Fit fit(const QString &baseCaption)

@@ -13,9 +13,9 @@ inline const QString kSomeLeftOut = QStringLiteral("Infos: Certaines parties ne 
                                                    "imprimées, car elles ne tiendront pas sur la "
                                                    "page.");
 
-// The base cut from the main window's base caption "Base d'un Triangle: "
-// + base + " Cms": from its 21st character, at most 21 characters, less the
-// last 4. No value when the piece is not a number (no result shown).
+// The base read from the main window's base caption "Base d'un Triangle: "
+// + base + " Cms" as the result captions are read. No value when the piece
+// is not a number (no result shown).
 std::optional<double> baseOfCaption(const QString &baseCaption);
 
 struct Fit {

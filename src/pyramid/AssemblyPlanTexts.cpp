@@ -86,7 +86,7 @@ AssemblyPlanTexts assemblyPlanTexts(const ScaleResults &r, const QString &baseTr
     t.Label7 = QStringLiteral("BCDRo Un Cube Décentré et Légèrement Décalé vers le SUD de: ") +
                r.HauteurMaximumdeObjet + QStringLiteral(" Cms * ") + kingsSide +
                QStringLiteral(" Cms Pour Une Hauteur de: ") + r.BaseCubeChambreRoi;
-    t.Label8 = QStringLiteral("HTPF= ") + r.HauteurTotalePyramideFini;
+    t.Label8 = kTotalHeightPrefix + r.HauteurTotalePyramideFini;
     t.Label14 = QStringLiteral("AT= ") + r.ArreteTriangle;
 
     t.Label2 = assemblyPlanLegend();

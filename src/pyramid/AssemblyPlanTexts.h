@@ -4,6 +4,10 @@
 
 #include <QString>
 
+// The total height caption's prefix; the chamber net page cuts it by its
+// length to read the height back.
+inline const QString kTotalHeightPrefix = QStringLiteral("HTPF= ");
+
 // The texts of the assembly plan, built from the stored results of the last
 // calculation. Lines are separated by CR LF; no text ends with a line break.
 struct AssemblyPlanTexts {

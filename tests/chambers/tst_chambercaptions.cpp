@@ -1,6 +1,14 @@
 #include "chambers/ChamberCaptions.h"
+#include "chambers/ChamberPositions.h"
+#include "chambers/PrintChoice.h"
+#include "platform/NumberText.h"
+#include "pyramid/ResultCaptions.h"
+#include "pyramid/ScaleCalculation.h"
 
 #include <QTest>
+
+Q_DECLARE_METATYPE(MeasureKind)
+Q_DECLARE_METATYPE(CalculationMethod)
 
 // Measures read back from the captions the windows show.
 class TestChamberCaptions : public QObject {
@@ -38,27 +46,69 @@ private slots:
     void resultCaption_data()
     {
         QTest::addColumn<QString>("caption");
-        QTest::addColumn<int>("start");
+        QTest::addColumn<QString>("prefix");
         QTest::addColumn<QString>("measure"); // empty: no measure
         QTest::newRow("module") << "Module d'un Triangle ou Demi-Base: 5,00 Cms"
-                                << ChamberCaptions::kModuleStart << "5,00";
-        QTest::newRow("base") << "Base d'un Triangle: 10,00 Cms" << ChamberCaptions::kBaseStart
+                                << ResultCaptions::kModulePrefix << "5,00";
+        QTest::newRow("base") << "Base d'un Triangle: 10,00 Cms" << ResultCaptions::kBasePrefix
                               << "10,00";
         QTest::newRow("face height") << "Hauteur d'une Face du Triangle: 9,51 Cms"
-                                     << ChamberCaptions::kFaceHeightStart << "9,51";
+                                     << ResultCaptions::kFaceHeightPrefix << "9,51";
         QTest::newRow("base after reset")
-            << "Base d'un Triangle" << ChamberCaptions::kBaseStart << "";
-        QTest::newRow("prefix only") << "Base d'un Triangle: " << ChamberCaptions::kBaseStart << "";
-        // At most `start` characters are taken after the prefix.
+            << "Base d'un Triangle" << ResultCaptions::kBasePrefix << "";
+        QTest::newRow("prefix only") << "Base d'un Triangle: " << ResultCaptions::kBasePrefix << "";
+        // At most 21 characters are taken after the 20 of the prefix.
         QTest::newRow("long caption cut") << "Base d'un Triangle: 12345678901234567,00 Cms"
-                                          << ChamberCaptions::kBaseStart << "12345678901234567";
+                                          << ResultCaptions::kBasePrefix << "12345678901234567";
     }
     void resultCaption()
     {
         QFETCH(QString, caption);
-        QFETCH(int, start);
+        QFETCH(QString, prefix);
         QFETCH(QString, measure);
-        QCOMPARE(ChamberCaptions::resultMeasureText(caption, start).value_or(QString()), measure);
+        QCOMPARE(ChamberCaptions::resultMeasureText(caption, prefix).value_or(QString()), measure);
+    }
+
+    // The captions the main window builds from a calculation read back, in
+    // every reader, as the figures the calculation stored. Measures near the
+    // size limit give the longest figures.
+    void builtCaptionsReadBack_data()
+    {
+        QTest::addColumn<QString>("measure");
+        QTest::addColumn<MeasureKind>("kind");
+        QTest::addColumn<CalculationMethod>("method");
+        const struct {
+            const char *name;
+            const char *measure;
+            MeasureKind kind;
+        } kinds[] = {
+            {"module", "399,99", MeasureKind::Module},
+            {"base", "799,99", MeasureKind::Base},
+            {"king's chamber height", "169,75", MeasureKind::KingsChamberHeight},
+            {"pyramid height", "509,28", MeasureKind::PyramidHeight},
+        };
+        for (const auto &k : kinds) {
+            QTest::addRow("%s, Warin", k.name) << k.measure << k.kind << CalculationMethod::Warin;
+            QTest::addRow("%s, common", k.name) << k.measure << k.kind << CalculationMethod::Common;
+        }
+    }
+    void builtCaptionsReadBack()
+    {
+        QFETCH(QString, measure);
+        QFETCH(MeasureKind, kind);
+        QFETCH(CalculationMethod, method);
+        const ScaleResults r = calculateScale(measure, kind, method);
+        const ResultCaptions::Captions c = ResultCaptions::fromResults(r);
+
+        QVERIFY(r.ModuleTriangle.endsWith(" Cms"));
+        QCOMPARE(ChamberCaptions::resultMeasureText(c.Label2, ResultCaptions::kModulePrefix),
+                 r.ModuleTriangle.chopped(4));
+        QCOMPARE(ChamberCaptions::resultMeasureText(c.Label3, ResultCaptions::kBasePrefix),
+                 r.BaseTriangle);
+        QCOMPARE(ChamberCaptions::resultMeasureText(c.Label4, ResultCaptions::kFaceHeightPrefix),
+                 r.HauteurFaceTriangle);
+        QCOMPARE(PrintChoice::baseOfCaption(c.Label3), NumberText::read(r.BaseTriangle));
+        QCOMPARE(ChamberPositions::quotedSide(c.Label3, QString()), r.BaseTriangle + " Cms");
     }
 
     void totalHeightKeepsItsUnit()

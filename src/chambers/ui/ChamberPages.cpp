@@ -2,9 +2,7 @@
 
 #include "platform/ui/Controls.h"
 #include "platform/ui/Printer.h"
-#include "platform/ui/WindowRegistry.h"
-#include "pyramid/ui/Form1.h"
-#include "pyramid/ui/Form2.h"
+#include "pyramid/ui/MainWindow.h"
 #include "settings/MethodKeys.h"
 #include "settings/Options.h"
 
@@ -102,11 +100,12 @@ bool printFaceTriangles(const FaceTriangleInputs &inputs, ChamberPrintFailure *f
 
 QString planTotalHeightCaption()
 {
-    return Windows::get<Form2>().Label8->text();
+    return MainWindow::planTotalHeightCaption();
 }
 
 FaceTriangleCaptions resultCaptions()
 {
-    const Form1 &main = Windows::get<Form1>();
-    return {main.Label2->text(), main.Label3->text(), main.Label4->text()};
+    using MainWindow::Result;
+    return {MainWindow::resultCaption(Result::Module), MainWindow::resultCaption(Result::Base),
+            MainWindow::resultCaption(Result::FaceHeight)};
 }

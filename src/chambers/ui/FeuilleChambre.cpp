@@ -6,15 +6,13 @@
 #include "chambers/SheetMargins.h"
 #include "chambers/SheetTexts.h"
 #include "chambers/ui/Form7.h"
-#include "chambers/ui/MainWindowState.h"
 #include "chambers/ui/SheetDesign.h"
 #include "platform/Twips.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/Fonts.h"
 #include "platform/ui/Messages.h"
 #include "platform/ui/WindowRegistry.h"
-#include "pyramid/ui/Form1.h"
-#include "pyramid/ui/Form2.h"
+#include "pyramid/ui/MainWindow.h"
 #include "pyramid/ui/Pictures.h"
 #include "settings/Options.h"
 #include "settings/ProgramValues.h"
@@ -364,7 +362,8 @@ void FeuilleChambre::Command2_Click()
 {
     Frame5->show();
     Frame5->repaint();
-    const PrintChoice::Fit fit = PrintChoice::fit(Windows::get<Form1>().Label3->text());
+    const PrintChoice::Fit fit =
+        PrintChoice::fit(MainWindow::resultCaption(MainWindow::Result::Base));
     Option4->setEnabled(fit.option4);
     Option2->setEnabled(fit.option2);
     Option3->setEnabled(fit.option3);
@@ -427,9 +426,9 @@ void FeuilleChambre::Unload()
     Timer1->stop();
     hide();
     const bool positions = Windows::visible<Form7>();
-    const bool plan = Windows::visible<Form2>();
+    const bool plan = MainWindow::planVisible();
     if (!positions && !plan)
-        restoreMainWindow();
+        MainWindow::restore();
 }
 
 void FeuilleChambre::paintEvent(QPaintEvent *)

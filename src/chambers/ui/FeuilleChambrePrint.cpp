@@ -9,7 +9,7 @@
 #include "platform/ui/Messages.h"
 #include "platform/ui/Printer.h"
 #include "platform/ui/WindowRegistry.h"
-#include "pyramid/ui/Form2.h"
+#include "pyramid/ui/MainWindow.h"
 
 #include <QPointer>
 
@@ -104,5 +104,5 @@ void FeuilleChambre::closeAfterPrint()
 {
     unloadSelf();
     Windows::unload<Form7>();
-    Windows::unload<Form2>();
+    MainWindow::unloadPlan();
 }

@@ -5,15 +5,13 @@
 #include "chambers/ui/ChamberDrawing.h"
 #include "chambers/ui/Form8.h"
 #include "chambers/ui/Form9.h"
-#include "chambers/ui/MainWindowState.h"
 #include "platform/Twips.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/Fonts.h"
 #include "platform/ui/Messages.h"
 #include "platform/ui/Printer.h"
 #include "platform/ui/WindowRegistry.h"
-#include "pyramid/ui/Form1.h"
-#include "pyramid/ui/Form2.h"
+#include "pyramid/ui/MainWindow.h"
 #include "pyramid/ui/Pictures.h"
 #include "settings/ProgramValues.h"
 #include "settings/ui/WindowUtilities.h"
@@ -208,8 +206,8 @@ void Form7::buildLayout()
 void Form7::Load()
 {
     Timer1_Timer();
-    const QString side = ChamberPositions::quotedSide(Windows::get<Form1>().Label3->text(),
-                                                      ProgramValues::BaseTriangle);
+    const QString side = ChamberPositions::quotedSide(
+        MainWindow::resultCaption(MainWindow::Result::Base), ProgramValues::BaseTriangle);
     Label3->setText(ChamberPositions::kingsExplanation(side));
     Label4->setText(ChamberPositions::queensExplanation(side));
     Timer1->start();
@@ -222,7 +220,7 @@ void Form7::Timer1_Timer()
     WindowRegistry &registry = WindowRegistry::instance();
     if (registry.isEnding() || registry.isUnloading(this))
         return;
-    const bool results = Windows::get<Form1>().Command4->isEnabled();
+    const bool results = MainWindow::resultsOnShow();
     Command3->setEnabled(results);
     Command4->setEnabled(results);
     if (Windows::visible<Form8>()) {
@@ -283,7 +281,7 @@ void Form7::Command3_Click()
     Form8 &sheet = Windows::get<Form8>();
     MettreAuPremierPlan(&sheet);
     showModeless(sheet);
-    minimiseMainWindow();
+    MainWindow::minimise();
 }
 
 void Form7::Command4_Click()
@@ -291,16 +289,16 @@ void Form7::Command4_Click()
     Form9 &sheet = Windows::get<Form9>();
     MettreAuPremierPlan(&sheet);
     showModeless(sheet);
-    minimiseMainWindow();
+    MainWindow::minimise();
 }
 
 bool Form7::QueryUnload(CloseReason)
 {
     const bool king = Windows::visible<Form8>();
     const bool queen = Windows::visible<Form9>();
-    const bool plan = Windows::visible<Form2>();
+    const bool plan = MainWindow::planVisible();
     if (!king && !queen && !plan)
-        restoreMainWindow();
+        MainWindow::restore();
     return true;
 }
 

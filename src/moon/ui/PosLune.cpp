@@ -15,7 +15,7 @@
 #include "platform/ui/Printer.h"
 #include "platform/ui/RichTextBox.h"
 #include "platform/ui/WindowRegistry.h"
-#include "pyramid/ui/Form1.h"
+#include "pyramid/ui/MainWindow.h"
 #include "settings/ProgramFolder.h"
 #include "settings/ui/WindowUtilities.h"
 
@@ -322,8 +322,7 @@ void PosLune::Load()
 bool PosLune::QueryUnload(CloseReason)
 {
     ++buildGeneration_; // a year table being built stops
-    Form1 &main = Windows::get<Form1>();
-    main.setWindowState(main.windowState() & ~(Qt::WindowMinimized | Qt::WindowMaximized));
+    MainWindow::restore();
     return true;
 }
 
@@ -817,8 +816,7 @@ void PosLune::Command9_Click()
         return;
     }
     setWindowState(windowState() | Qt::WindowMinimized);
-    Form1 &main = Windows::get<Form1>();
-    main.setWindowState(main.windowState() | Qt::WindowMinimized);
+    MainWindow::minimise();
 }
 
 void PosLune::Command10_Click()

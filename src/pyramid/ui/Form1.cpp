@@ -8,6 +8,7 @@
 #include "platform/ui/WindowRegistry.h"
 #include "pyramid/MeasureValidation.h"
 #include "pyramid/MethodChoice.h"
+#include "pyramid/ResultCaptions.h"
 #include "pyramid/ui/Pictures.h"
 #include "settings/MethodKeys.h"
 #include "settings/ProgramValues.h"
@@ -376,21 +377,14 @@ void Form1::Command1_Click()
         return;
     }
 
-    const ScaleResults &r = Resultats;
-    const QString cms = QStringLiteral(" Cms");
-    Label2->setText(QStringLiteral("Module d'un Triangle ou Demi-Base: ") + r.ModuleTriangle);
-    Label3->setText(QStringLiteral("Base d'un Triangle: ") + r.BaseTriangle + cms);
-    Label4->setText(QStringLiteral("Hauteur d'une Face du Triangle: ") + r.HauteurFaceTriangle +
-                    cms);
-    Label5->setText(QStringLiteral("Hauteur Totale de la Zuzezizu Fini: ") +
-                    r.HauteurTotalePyramideFini);
-    Label6->setText(QStringLiteral("Base Chambre du Roi: ") + r.HauteurMaximumdeObjet +
-                    QStringLiteral(" * ") + kingsSideFigure(r.BaseTriangle) +
-                    QStringLiteral(" * ") + r.BaseCubeChambreRoi);
-    Label11->setText(QStringLiteral("Arête d'un Triangle: ") + r.ArreteTriangle);
-    Label10->setText(QStringLiteral("Base Chambre de la Reine: ") + r.HauteurMaximumdeObjet +
-                     QStringLiteral(" * ") + queensSideFigure(r.BaseTriangle) +
-                     QStringLiteral(" * ") + r.HauteurChambreReine + cms);
+    const ResultCaptions::Captions captions = ResultCaptions::fromResults(Resultats);
+    Label2->setText(captions.Label2);
+    Label3->setText(captions.Label3);
+    Label4->setText(captions.Label4);
+    Label5->setText(captions.Label5);
+    Label6->setText(captions.Label6);
+    Label11->setText(captions.Label11);
+    Label10->setText(captions.Label10);
     Command1->setEnabled(false);
     Command2->setEnabled(true);
     Command4->setEnabled(true);

@@ -1,13 +1,13 @@
 // The main window's menu: the buttons that open the moon program, the help
 // documents, the chamber positions and the about box.
-#include "chambers/ui/Form7.h"
-#include "moon/ui/PosLune.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/WindowRegistry.h"
 #include "pyramid/ui/Form1.h"
 #include "pyramid/ui/Form3.h"
 #include "pyramid/ui/Form4.h"
 #include "pyramid/ui/Form5.h"
+#include "pyramid/ui/MainWindow.h"
+#include "pyramid/ui/Navigation.h"
 
 #include <QEventLoop>
 #include <QPointer>
@@ -33,8 +33,8 @@ void showModeless(QWidget &window)
 
 void Form1::Command5_Click()
 {
-    setWindowState(windowState() | Qt::WindowMinimized);
-    showModeless(Windows::get<PosLune>());
+    MainWindow::minimise();
+    showModeless(Navigation::moonProgram());
     hideMenu();
 }
 
@@ -57,7 +57,7 @@ void Form1::Command9_Click()
     // its own button closes it.
     Form3 &box = Windows::get<Form3>();
     box.Timer1->stop();
-    setWindowState(windowState() | Qt::WindowMinimized);
+    MainWindow::minimise();
     // Modal: the handler waits until the box is gone.
     QPointer<Form3> open(&box);
     QEventLoop wait;
@@ -71,6 +71,6 @@ void Form1::Command9_Click()
 void Form1::Command8_Click()
 {
     hideMenu();
-    setWindowState(windowState() | Qt::WindowMinimized);
-    showModeless(Windows::get<Form7>());
+    MainWindow::minimise();
+    showModeless(Navigation::chamberPositions());
 }

@@ -5,9 +5,8 @@
 #include "platform/ui/Fonts.h"
 #include "platform/ui/Messages.h"
 #include "platform/ui/Printer.h"
-#include "platform/ui/WindowRegistry.h"
 #include "pyramid/ui/ChamberWindowsVisibility.h"
-#include "pyramid/ui/Form1.h"
+#include "pyramid/ui/MainWindow.h"
 #include "pyramid/ui/Pictures.h"
 
 #include <QEvent>
@@ -372,10 +371,8 @@ void Form2::Command3_Click()
 bool Form2::QueryUnload(CloseReason)
 {
     const bool chamberWindowShown = anyOfForm7Form8Form9Visible();
-    if (!chamberWindowShown && Windows::isLoaded<Form1>()) {
-        Form1 &main = Windows::get<Form1>();
-        main.setWindowState(main.windowState() & ~(Qt::WindowMinimized | Qt::WindowMaximized));
-    }
+    if (!chamberWindowShown)
+        MainWindow::restore();
     return true;
 }
 

@@ -3,9 +3,8 @@
 #include "platform/Twips.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/Fonts.h"
-#include "platform/ui/WindowRegistry.h"
 #include "pyramid/ui/AboutPictures.h"
-#include "pyramid/ui/Form1.h"
+#include "pyramid/ui/MainWindow.h"
 #include "pyramid/ui/Pictures.h"
 #include "settings/ui/WindowUtilities.h"
 
@@ -116,9 +115,8 @@ void Form3::Command1_Click()
 {
     Timer1->stop();
     unloadSelf();
-    Form1 &main = Windows::get<Form1>();
-    main.setWindowState(main.windowState() & ~(Qt::WindowMinimized | Qt::WindowMaximized));
-    main.show();
+    MainWindow::restore();
+    MainWindow::show();
 }
 
 void Form3::Timer1_Timer()
@@ -126,5 +124,5 @@ void Form3::Timer1_Timer()
     // The timer fires once: the box is going away.
     Timer1->stop();
     unloadSelf();
-    Windows::get<Form1>().show();
+    MainWindow::show();
 }
