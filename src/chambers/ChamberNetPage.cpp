@@ -1,6 +1,7 @@
 #include "chambers/ChamberNetPage.h"
 
 #include "chambers/ChamberCaptions.h"
+#include "platform/SinglePrecision.h"
 #include "settings/MethodKeys.h"
 
 #include <QHash>
@@ -36,7 +37,7 @@ double value(const QString &text)
 // A coordinate that is one measure, in single precision.
 float single(const QString &text)
 {
-    return float(value(text));
+    return SinglePrecision::narrow(value(text));
 }
 
 void appendSetUp(std::vector<PrinterStep> &steps)
@@ -59,10 +60,10 @@ void appendNet(std::vector<PrinterStep> &steps, const ChamberNetMeasures &m)
 {
     const float P = single(m.P), Q = single(m.Q), C = single(m.C), G = single(m.G);
     const float W = single(m.W), N = single(m.N);
-    const float nLessG = float(value(m.N) - value(m.G));
-    const float qpq = float(value(m.Q) + value(m.P) + value(m.Q));
-    const float pLessQ = float(value(m.P) - value(m.Q));
-    const float qPlusG = float(value(m.Q) + value(m.G));
+    const float nLessG = SinglePrecision::narrow(value(m.N) - value(m.G));
+    const float qpq = SinglePrecision::narrow(value(m.Q) + value(m.P) + value(m.Q));
+    const float pLessQ = SinglePrecision::narrow(value(m.P) - value(m.Q));
+    const float qPlusG = SinglePrecision::narrow(value(m.Q) + value(m.G));
 
     steps.push_back(S::box(W, N));
     steps.push_back(S::property(S::DrawWidth, kFoldWidth));
@@ -92,8 +93,8 @@ void appendNet(std::vector<PrinterStep> &steps, const ChamberNetMeasures &m)
 void appendKingsOutline(std::vector<PrinterStep> &steps, const ChamberNetMeasures &m)
 {
     const float Q = single(m.Q), D = single(m.D), E = single(m.E), F = single(m.F);
-    const float toRowTop = float(value(m.N) - value(m.G) - kOutlineGap);
-    const float aLessD = float(value(m.A) - value(m.D));
+    const float toRowTop = SinglePrecision::narrow(value(m.N) - value(m.G) - kOutlineGap);
+    const float aLessD = SinglePrecision::narrow(value(m.A) - value(m.D));
 
     steps.push_back(S::property(S::DrawStyle, kSolid));
     steps.push_back(S::line(-Q, -toRowTop, 0, 0));
@@ -121,7 +122,7 @@ void appendQueensOutline(std::vector<PrinterStep> &steps, const ChamberNetMeasur
     up -= kOutlineGap;
 
     steps.push_back(S::property(S::DrawStyle, kSolid));
-    steps.push_back(S::line(-Q, float(up), 0, 0));
+    steps.push_back(S::line(-Q, SinglePrecision::narrow(up), 0, 0));
     steps.push_back(S::box(S_, S_));
     steps.push_back(S::lineFromCurrent(-S_, -S_));
     steps.push_back(S::line(S_, 0, -S_, S_));

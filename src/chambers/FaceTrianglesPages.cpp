@@ -1,6 +1,7 @@
 #include "chambers/FaceTrianglesPages.h"
 
 #include "chambers/ChamberCaptions.h"
+#include "platform/SinglePrecision.h"
 #include "pyramid/ResultCaptions.h"
 #include "settings/Options.h"
 
@@ -88,7 +89,7 @@ public:
     }
 
     static double value(const QString &text) { return ChamberCaptions::number(text).value_or(0); }
-    static float single(const QString &text) { return float(value(text)); }
+    static float single(const QString &text) { return SinglePrecision::narrow(value(text)); }
 
 private:
     std::optional<double> margin(const QString &key)

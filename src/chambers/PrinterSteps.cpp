@@ -1,5 +1,7 @@
 #include "chambers/PrinterSteps.h"
 
+#include "platform/SinglePrecision.h"
+
 PrinterStep PrinterStep::property(Kind kind, double value)
 {
     PrinterStep step;
@@ -62,9 +64,9 @@ QString PrinterStep::describe() const
     case ScaleMode:
         return QStringLiteral("ScaleMode = %1").arg(n(value));
     case CurrentX:
-        return QStringLiteral("CurrentX = %1").arg(n(float(value)));
+        return QStringLiteral("CurrentX = %1").arg(n(SinglePrecision::narrow(value)));
     case CurrentY:
-        return QStringLiteral("CurrentY = %1").arg(n(float(value)));
+        return QStringLiteral("CurrentY = %1").arg(n(SinglePrecision::narrow(value)));
     case TrackDefault:
         return QStringLiteral("TrackDefault = %1").arg(value != 0 ? "True" : "False");
     case Orientation:

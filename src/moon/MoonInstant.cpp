@@ -1,5 +1,7 @@
 #include "moon/MoonInstant.h"
 
+#include "platform/SinglePrecision.h"
+
 #include <QDateTime>
 
 #include <cfloat>
@@ -82,7 +84,7 @@ void store(const QString &text, double &value)
 void store(const QString &text, float &value)
 {
     if (const auto v = leadingNumber(text); v && std::fabs(*v) <= FLT_MAX)
-        value = static_cast<float>(*v);
+        value = SinglePrecision::narrow(*v);
 }
 
 } // namespace

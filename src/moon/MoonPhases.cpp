@@ -2,6 +2,7 @@
 
 #include "moon/PhaseTerms.h"
 #include "platform/NumberText.h"
+#include "platform/SinglePrecision.h"
 
 #include <cmath>
 #include <limits>
@@ -15,7 +16,8 @@ constexpr double kRad = 0.017453292;
 
 // The working values of one phase computation. k and the powers of T are
 // kept in single precision: the lunation selected near a step of the
-// estimate depends on those roundings.
+// estimate depends on those roundings. Each is rounded through narrow(),
+// which no optimiser skips.
 struct WorkingValues {
     float k = 0;
     float t = 0;
@@ -110,23 +112,24 @@ double Angle360(double x)
 
 double PhaseLuneJour(qint16 code, const CivilDateTime &date)
 {
+    using SinglePrecision::narrow;
     WorkingValues w;
-    const float yearFraction = static_cast<float>(date.year + date.daysSinceNewYear() / 365);
+    const float yearFraction = narrow(date.year + date.daysSinceNewYear() / 365);
 
-    w.k = static_cast<float>(std::floor((static_cast<double>(yearFraction) - 2000) * 12.3685));
+    w.k = narrow(std::floor((static_cast<double>(yearFraction) - 2000) * 12.3685));
     if (code == PremierQuartier)
-        w.k = static_cast<float>(w.k + 0.25);
+        w.k = narrow(w.k + 0.25);
     else if (code == PleineLune)
-        w.k = static_cast<float>(w.k + 0.5);
+        w.k = narrow(w.k + 0.5);
     else if (code == DernierQuartier)
-        w.k = static_cast<float>(w.k + 0.75);
+        w.k = narrow(w.k + 0.75);
 
     const double k = w.k;
-    w.t = static_cast<float>(k / 1236.85);
+    w.t = narrow(k / 1236.85);
     const double t = w.t;
-    w.t2 = static_cast<float>(t * t);
-    w.t3 = static_cast<float>(t * t * t);
-    w.t4 = static_cast<float>(t * t * t * t);
+    w.t2 = narrow(t * t);
+    w.t3 = narrow(t * t * t);
+    w.t4 = narrow(t * t * t * t);
     const double t2 = w.t2;
     const double t3 = w.t3;
     const double t4 = w.t4;
@@ -150,16 +153,16 @@ double PhaseLuneJour(qint16 code, const CivilDateTime &date)
     float s = 0;
     switch (code) {
     case NouvelleLune:
-        s = static_cast<float>(TermesNouvelleLune(w));
+        s = narrow(TermesNouvelleLune(w));
         break;
     case PleineLune:
-        s = static_cast<float>(TermesPleineLune(w));
+        s = narrow(TermesPleineLune(w));
         break;
     case PremierQuartier:
-        s = static_cast<float>(TermesQuartiers(w) + CorrectionW(w));
+        s = narrow(TermesQuartiers(w) + CorrectionW(w));
         break;
     case DernierQuartier:
-        s = static_cast<float>(TermesQuartiers(w) - CorrectionW(w));
+        s = narrow(TermesQuartiers(w) - CorrectionW(w));
         break;
     default:
         break;

@@ -1,5 +1,7 @@
 #include "moon/PhaseDrawing.h"
 
+#include "platform/SinglePrecision.h"
+
 #include <cmath>
 
 namespace PhaseDrawing {
@@ -40,14 +42,14 @@ Picture dessine_lune(double partie_illuminee, const QString &sens_elongation)
     // Terminator.
     if (q >= 0.5) {
         picture.blackTerminator = true;
-        picture.aspect = static_cast<float>(0.5 / (q - 0.49999));
+        picture.aspect = SinglePrecision::narrow(0.5 / (q - 0.49999));
         f.push_back(ellipse(picture.aspect, Noir, true, Noir));
     } else {
         picture.blackTerminator = false;
         const double divisor = 0.49999 - q;
         // Just above one half the aspect is undefined: the white half alone.
         if (divisor > 0) {
-            picture.aspect = static_cast<float>(0.5 / divisor);
+            picture.aspect = SinglePrecision::narrow(0.5 / divisor);
             f.push_back(ellipse(picture.aspect, Blanc, true, Blanc));
         }
     }

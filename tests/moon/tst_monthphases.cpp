@@ -112,6 +112,14 @@ private slots:
             << QStringList{"Nouvelle Lune 'Lune Noire' le: 15/06/4000 à 19h06'27",
                            "Premier Quartier 'Lune Croissante' le: 22/06/4000 à 10h23'46",
                            "Pleine Lune le: 30/06/4000 à 05h03'07"};
+        // The last quarter lies at 07h41'55.998: T cubed left unrounded
+        // moves it 5 ms later, past the whole second.
+        QTest::newRow("August 3722, last quarter in single precision")
+            << 8 << 3722
+            << QStringList{"Premier Quartier 'Lune Croissante' le: 03/08/3722 à 19h27'36",
+                           "Pleine Lune le: 10/08/3722 à 16h14'29",
+                           "Dernier Quartier 'Lune Décroissante' le: 17/08/3722 à 07h41'55",
+                           "Nouvelle Lune 'Lune Noire' le: 25/08/3722 à 07h38'35"};
         QTest::newRow("June 1500 lists nothing") << 6 << 1500 << QStringList{};
         QTest::newRow("month 0 lists nothing") << 0 << 2009 << QStringList{};
         QTest::newRow("month 13 lists nothing") << 13 << 2009 << QStringList{};

@@ -37,6 +37,8 @@ private slots:
             << CivilDateTime{4500, 12, 31, 0, 0, 0} << 0 << "04/01/4501 12:17:04";
         QTest::newRow("start of 1500, phase in the year before")
             << CivilDateTime{1500, 1, 1, 0, 0, 0} << 0 << "02/12/1499 20:13:00";
+        QTest::newRow("T cubed in single precision, 2 ms before the second")
+            << CivilDateTime{3722, 7, 27, 8, 35, 42} << 3 << "17/08/3722 07:41:55";
     }
     void instants()
     {

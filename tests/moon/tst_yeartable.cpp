@@ -60,6 +60,21 @@ private slots:
         QCOMPARE(phases, size_t(50)); // 12 lunations and a half: two months of five
     }
 
+    // The year table takes its lines from the same phase instants as the
+    // month list: the last quarter of August 3722 reads 07h41'55 there too.
+    void august3722()
+    {
+        const QString text = yearTable(3722).text;
+        const QString august =
+            "\r\n\r\n\r\nAoût: 3722\r\n\r\n"
+            "\tPremier Quartier 'Lune Croissante' le: 03/08/3722 à 19h27'36\r\n\r\n"
+            "\tPleine Lune le: 10/08/3722 à 16h14'29\r\n\r\n"
+            "\tDernier Quartier 'Lune Décroissante' le: 17/08/3722 à 07h41'55\r\n\r\n"
+            "\tNouvelle Lune 'Lune Noire' le: 25/08/3722 à 07h38'35\r\n\r\n\r\n"
+            "Septembre: 3722";
+        QVERIFY2(text.contains(august), qPrintable(text.mid(text.indexOf("Août"), 400)));
+    }
+
     // Far from 2000 every month's phases fall outside its two lunations.
     void year1500HasLabelsOnly()
     {

@@ -1,5 +1,6 @@
 #include "chambers/ui/ChamberPages.h"
 
+#include "platform/SinglePrecision.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/Printer.h"
 #include "pyramid/ui/MainWindow.h"
@@ -15,9 +16,9 @@ bool apply(Printer &printer, const PrinterStep &step)
     case PrinterStep::ScaleMode:
         return printer.setScaleMode(whole());
     case PrinterStep::CurrentX:
-        return printer.setCurrentX(float(step.value));
+        return printer.setCurrentX(SinglePrecision::narrow(step.value));
     case PrinterStep::CurrentY:
-        return printer.setCurrentY(float(step.value));
+        return printer.setCurrentY(SinglePrecision::narrow(step.value));
     case PrinterStep::TrackDefault:
         return printer.setTrackDefault(step.value != 0);
     case PrinterStep::Orientation:

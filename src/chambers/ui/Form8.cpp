@@ -2,6 +2,7 @@
 
 #include "chambers/CenteredPlace.h"
 #include "chambers/ui/SheetDesign.h"
+#include "platform/SinglePrecision.h"
 #include "platform/Twips.h"
 
 #include <QGuiApplication>
@@ -16,8 +17,9 @@ void Form8::CenterForm(QWidget &frm)
         return;
     const QSize size = screen->size();
     const QRect frame = frm.frameGeometry();
+    using SinglePrecision::narrow;
     const QPointF place = centeredPlace(
-        float(Twips::fromPixels(size.width())), float(Twips::fromPixels(size.height())),
-        float(Twips::fromPixels(frame.width())), float(Twips::fromPixels(frame.height())));
+        narrow(Twips::fromPixels(size.width())), narrow(Twips::fromPixels(size.height())),
+        narrow(Twips::fromPixels(frame.width())), narrow(Twips::fromPixels(frame.height())));
     frm.move(Twips::toPixels(place.x()), Twips::toPixels(place.y()));
 }

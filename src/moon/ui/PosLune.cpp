@@ -8,6 +8,7 @@
 #include "moon/ui/CaptionLabel.h"
 #include "moon/ui/MoonPictures.h"
 #include "platform/SingleInstance.h"
+#include "platform/SinglePrecision.h"
 #include "platform/Twips.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/Fonts.h"
@@ -477,7 +478,7 @@ void PosLune::Heure_Change()
     auto &m = valeurs().instant;
     m.heure_calcul = ModulePosLune::valeurTexte(Heure[0]->text());
     m.minute_calcul = ModulePosLune::valeurTexte(Heure[1]->text());
-    m.seconde_calcul = static_cast<float>(ModulePosLune::valeurTexte(Heure[2]->text()));
+    m.seconde_calcul = SinglePrecision::narrow(ModulePosLune::valeurTexte(Heure[2]->text()));
     if (m.heure_calcul >= 24)
         writeSelected(Heure[0], QStringLiteral("00"));
     if (m.minute_calcul >= 60)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/PrinterScale.h"
+#include "platform/SinglePrecision.h"
 #include "platform/ui/PrinterBackend.h"
 #include "platform/ui/RecordingPrinterBackend.h"
 
@@ -38,14 +39,14 @@ public:
     bool setScaleMode(int mode);
     // The coordinates of the left and top edges of the printable area;
     // setting them keeps the current point where it is on the paper.
-    float ScaleLeft() const { return float(x_.origin); }
+    float ScaleLeft() const { return SinglePrecision::narrow(x_.origin); }
     bool setScaleLeft(float left);
-    float ScaleTop() const { return float(y_.origin); }
+    float ScaleTop() const { return SinglePrecision::narrow(y_.origin); }
     bool setScaleTop(float top);
 
-    float CurrentX() const { return float(x_.fromMm(currentMm_.x())); }
+    float CurrentX() const { return SinglePrecision::narrow(x_.fromMm(currentMm_.x())); }
     bool setCurrentX(float x);
-    float CurrentY() const { return float(y_.fromMm(currentMm_.y())); }
+    float CurrentY() const { return SinglePrecision::narrow(y_.fromMm(currentMm_.y())); }
     bool setCurrentY(float y);
 
     // True: each document goes to the default printer of that moment.

@@ -1,6 +1,7 @@
 #include "pyramid/ui/Form1.h"
 
 #include "platform/SingleInstance.h"
+#include "platform/SinglePrecision.h"
 #include "platform/Twips.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/Fonts.h"
@@ -316,7 +317,7 @@ void Form1::setHeader(const QString &text)
 {
     Label1->setText(text);
     Label1->adjustSize();
-    Line[11]->setX2(static_cast<float>(Twips::fromPixels(Label1->width()) + 300));
+    Line[11]->setX2(SinglePrecision::narrow(Twips::fromPixels(Label1->width()) + 300));
 }
 
 void Form1::applyMethodHeader()

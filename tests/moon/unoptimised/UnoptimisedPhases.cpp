@@ -1,0 +1,14 @@
+// Compiled with -O0 (tests/CMakeLists.txt). The program's source is included
+// as it is, under a renamed namespace, so that both builds link into one
+// test. The date type is already declared by the header above and stays the
+// program's own; the periodic terms and the number text come from the
+// program's libraries.
+#include "moon/unoptimised/UnoptimisedPhases.h"
+
+namespace PhasesUnoptimised {
+using CivilDateTime = Phases::CivilDateTime;
+} // namespace PhasesUnoptimised
+
+#define Phases PhasesUnoptimised
+#include "moon/MoonPhases.cpp"
+#undef Phases
