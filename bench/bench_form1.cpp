@@ -25,7 +25,10 @@ void BM_StartMainWindow(benchmark::State &state)
         state.ResumeTiming();
     }
 }
-BENCHMARK(BM_StartMainWindow)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(BM_StartMainWindow)
+    ->Unit(benchmark::kMillisecond)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true);
 
 void BM_Calculation(benchmark::State &state)
 {
@@ -40,7 +43,10 @@ void BM_Calculation(benchmark::State &state)
     }
     WindowRegistry::instance().reset();
 }
-BENCHMARK(BM_Calculation)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(BM_Calculation)
+    ->Unit(benchmark::kMicrosecond)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true);
 
 } // namespace
 

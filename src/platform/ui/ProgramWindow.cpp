@@ -4,8 +4,8 @@
 #include "platform/ui/WindowRegistry.h"
 
 #include <QCloseEvent>
-#include <QKeyEvent>
 #include <QGuiApplication>
+#include <QKeyEvent>
 #include <QScreen>
 
 ProgramWindow::ProgramWindow(QWidget *parent) : QWidget(parent, Qt::Window)

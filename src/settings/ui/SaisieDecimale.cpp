@@ -1,5 +1,5 @@
-#include "platform/ui/Messages.h"
 #include "settings/ui/SaisieDecimale.h"
+#include "platform/ui/Messages.h"
 
 #include "settings/DecimalEntry.h"
 
