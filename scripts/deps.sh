@@ -3,7 +3,7 @@
 # when one of them is missing. Idempotent: does nothing when all are there.
 set -euo pipefail
 packages=(cmake g++ make qt6-base-dev libgl1-mesa-dev fonts-liberation libbenchmark-dev
-          poppler-utils xvfb xauth python3)
+          poppler-utils xvfb xauth python3 clang-format)
 missing=()
 for p in "${packages[@]}"; do
     dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")
