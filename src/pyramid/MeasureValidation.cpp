@@ -2,6 +2,8 @@
 
 #include "platform/NumberText.h"
 
+#include <cmath>
+
 MeasureRefusal validateMeasure(const QString &text)
 {
     if (text.isEmpty())
@@ -10,7 +12,14 @@ MeasureRefusal validateMeasure(const QString &text)
         return MeasureRefusal::Zero;
     if (text.startsWith(u"00"))
         return MeasureRefusal::LeadingZeros;
-    if (!NumberText::read(text))
+    const std::optional<double> value = NumberText::read(text);
+    if (!value)
+        return MeasureRefusal::NotANumber;
+    // A measure is a length: "-0" is zero, any other signed value below
+    // zero is no length at all.
+    if (*value == 0 && std::signbit(*value))
+        return MeasureRefusal::Zero;
+    if (*value < 0)
         return MeasureRefusal::NotANumber;
     return MeasureRefusal::None;
 }

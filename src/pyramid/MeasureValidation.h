@@ -7,9 +7,9 @@
 enum class MeasureRefusal {
     None,         // the measure is accepted
     Empty,        // nothing typed
-    Zero,         // "0" or "0,"
+    Zero,         // "0" or "0,", or zero with a minus sign ("-0")
     LeadingZeros, // begins with "00"
-    NotANumber,   // not a French number (only a paste gives one)
+    NotANumber,   // not a French number, or one below zero (only a paste gives one)
 };
 
 MeasureRefusal validateMeasure(const QString &text);

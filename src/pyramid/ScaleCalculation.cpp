@@ -6,8 +6,6 @@
 
 namespace {
 
-using NumberText::fixed2;
-
 double R(double x)
 {
     return NumberText::roundEven2(x);
@@ -57,6 +55,14 @@ ScaleResults calculateScale(const QString &measureText, MeasureKind kind, Calcul
 {
     const bool warin = method == CalculationMethod::Warin;
     const double v = number(measureText);
+    // A value too large for a double has no text: the "0.00" form writes it
+    // as 0,00, which the size limit would let through. Such a measure is
+    // refused by the limit, whatever its base text reads.
+    bool finite = true;
+    const auto fixed2 = [&finite](double x) {
+        finite = finite && std::isfinite(x);
+        return NumberText::fixed2(x);
+    };
     double a = 0; // face height
     double e = 0; // edge
     double H = 0; // total height
@@ -133,18 +139,19 @@ ScaleResults calculateScale(const QString &measureText, MeasureKind kind, Calcul
         r.BaseCubeChambreRoi = fixed2(H / 3) + kCms;
         r.HauteurChambreRoi = fixed2(H / 3);
     }
+    finite = finite && std::isfinite(e);
     r.ArreteTriangle = NumberText::general(R(e)) + kCms;
 
-    r.limitFires = number(r.BaseTriangleRealisationPyramide) > kMaximumBase;
+    r.limitFires = !finite || number(r.BaseTriangleRealisationPyramide) > kMaximumBase;
     return r;
 }
 
 QString kingsSideFigure(const QString &baseTriangle)
 {
-    return fixed2(number(baseTriangle) * 12.8 / 100);
+    return NumberText::fixed2(number(baseTriangle) * 12.8 / 100);
 }
 
 QString queensSideFigure(const QString &baseTriangle)
 {
-    return fixed2(number(baseTriangle) * 14.6 / 100);
+    return NumberText::fixed2(number(baseTriangle) * 14.6 / 100);
 }

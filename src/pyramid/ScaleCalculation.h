@@ -34,7 +34,7 @@ struct ScaleResults {
     QString BaseTriangle;                    // base, "0.00", no unit
     QString HauteurChambreRoi;               // king's chamber height, "0.00"
     QString HauteurChambreReine;             // queen's chamber height, "0.00"
-    bool limitFires = false;                 // base above 800 cm
+    bool limitFires = false;                 // base above 800 cm, or a result beyond any number
 };
 
 // Runs the calculation on the measure text (read as a French number; the

@@ -9,8 +9,11 @@
 #include "settings/Options.h"
 #include "settings/ProgramValues.h"
 
+#include <QApplication>
+#include <QClipboard>
 #include <QTest>
 
+#include "support/FieldMenu.h"
 #include "support/ProgramSandbox.h"
 
 namespace {
@@ -227,6 +230,36 @@ private slots:
             QTest::keyClicks(field, typed);
             QCOMPARE(field->text(), text);
             QCOMPARE(sandbox->recorder.beeps, beeps);
+        }
+    }
+
+    // Control characters typed into the margin fields are refused with a
+    // beep (Ctrl+V pastes nothing, Enter presses nothing); a paste from the
+    // field's menu passes.
+    void marginFieldsRefuseControlKeys_data() { bothSheets(); }
+    void marginFieldsRefuseControlKeys()
+    {
+        QFETCH(int, number);
+        FeuilleChambre &s = shownSheet(number);
+        s.Command2->click();
+        QTest::mouseClick(s.Option4, Qt::RightButton);
+        QVERIFY(s.Frame1->isVisible());
+        for (QLineEdit *field : {s.Text1, s.Text2}) {
+            sandbox->recorder.clear();
+            field->setFocus();
+            field->selectAll();
+            QTest::keyClicks(field, "2,5");
+            QApplication::clipboard()->setText("9");
+            QTest::keyClick(field, Qt::Key_V, Qt::ControlModifier);
+            QTest::keyClick(field, Qt::Key_Return);
+            QTest::keyClick(field, Qt::Key_Escape);
+            QCOMPARE(field->text(), QString("2,5"));
+            QCOMPARE(sandbox->recorder.beeps, 3);
+            QVERIFY(s.Frame1->isVisible());
+            field->clear();
+            QVERIFY(pasteFromContextMenu(field, "7a"));
+            QCOMPARE(field->text(), QString("7a"));
+            QCOMPARE(sandbox->recorder.beeps, 3);
         }
     }
 

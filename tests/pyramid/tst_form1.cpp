@@ -11,11 +11,14 @@
 #include "settings/ProgramFolder.h"
 #include "settings/ProgramValues.h"
 
+#include <QApplication>
+#include <QClipboard>
 #include <QFile>
 #include <QLockFile>
 #include <QTemporaryDir>
 #include <QTest>
 
+#include "support/FieldMenu.h"
 #include "support/ProgramSandbox.h"
 
 class TestForm1 : public QObject {
@@ -106,6 +109,70 @@ private slots:
         QCOMPARE(sandbox->recorder.messages[0].icon, Messages::Icon::Critical);
         QCOMPARE(f.Text1->selectedText(), f.Text1->text());
         QVERIFY(f.Command1->isEnabled() && !f.Label2->isEnabled());
+    }
+
+    // Ctrl+V and the other control characters in the measure field are
+    // refused with a beep; Enter still presses "Calcul", the default button.
+    void measureFieldRefusesControlKeys()
+    {
+        Form1 &f = start();
+        QCOMPARE(f.Text1->selectedText(), QString("1"));
+        QApplication::clipboard()->setText("-5");
+        QTest::keyClick(f.Text1, Qt::Key_V, Qt::ControlModifier);
+        QTest::keyClick(f.Text1, Qt::Key_X, Qt::ControlModifier);
+        QTest::keyClick(f.Text1, Qt::Key_Escape);
+        QCOMPARE(f.Text1->text(), QString("1"));
+        QCOMPARE(sandbox->recorder.beeps, 3);
+        QTest::keyClicks(f.Text1, "2");
+        QTest::keyClick(f.Text1, Qt::Key_Return);
+        QCOMPARE(sandbox->recorder.beeps, 3);
+        QVERIFY(sandbox->recorder.messages.isEmpty());
+        QCOMPARE(f.Label3->text(), QString("Base d'un Triangle: 4,00 Cms"));
+    }
+
+    // A measure pasted from the field's menu, then "Calcul" clicked: what is
+    // not a length is refused with its message and the field selected; what
+    // lies beyond any number gets the limit message and the field's reset.
+    void pastedMeasures_data()
+    {
+        QTest::addColumn<QString>("pasted");
+        QTest::addColumn<int>("kind"); // in the kind list
+        QTest::addColumn<QString>("message");
+        QTest::addColumn<QString>("fieldAfter");
+        QTest::newRow("below zero") << "-5" << 0 << kNotANumberMessage << "-5";
+        QTest::newRow("below zero, base") << "-12,5" << 1 << kNotANumberMessage << "-12,5";
+        QTest::newRow("-0 is zero") << "-0" << 0 << kZeroMeasureMessage << "-0";
+        QTest::newRow("9e307, twice it overflows") << "9e307" << 0 << kLimitMessage << "1";
+        QTest::newRow("1e308") << "1e308" << 0 << kLimitMessage << "1";
+        QTest::newRow("1e308 base") << "1e308" << 1 << kLimitMessage << "1";
+        QTest::newRow("9e307 king's chamber") << "9e307" << 2 << kLimitMessage << "1";
+        QTest::newRow("0,0 gives zero results") << "0,0" << 0 << QString() << "0,0";
+    }
+    void pastedMeasures()
+    {
+        QFETCH(QString, pasted);
+        QFETCH(int, kind);
+        QFETCH(QString, message);
+        QFETCH(QString, fieldAfter);
+        Form1 &f = start();
+        f.Combo1->setCurrentIndex(kind);
+        f.Combo1_Click();
+        QVERIFY(pasteFromContextMenu(f.Text1, pasted));
+        QCOMPARE(f.Text1->text(), pasted);
+        QTest::mouseClick(f.Command1, Qt::LeftButton);
+        if (message.isEmpty()) {
+            QVERIFY(sandbox->recorder.messages.isEmpty());
+            QVERIFY(f.Label2->isEnabled() && !f.Text1->isEnabled());
+            QCOMPARE(f.Label3->text(), QString("Base d'un Triangle: 0,00 Cms"));
+            return;
+        }
+        QCOMPARE(sandbox->recorder.messages.size(), 1);
+        QCOMPARE(sandbox->recorder.messages[0].text, message);
+        QCOMPARE(f.Text1->text(), fieldAfter);
+        QCOMPARE(f.Text1->selectedText(), fieldAfter);
+        QCOMPARE(f.focusWidget(), f.Text1);
+        QVERIFY(f.Command1->isEnabled() && f.Text1->isEnabled() && !f.Label2->isEnabled());
+        QCOMPARE(f.Label3->text(), QString("Base d'un Triangle"));
     }
 
     void unknownKindIsRefused()

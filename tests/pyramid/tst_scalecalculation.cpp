@@ -149,6 +149,14 @@ private slots:
             << "509,29" << Height << Warin << Texts{{"BaseTriangle", "799,99"}} << false;
         QTest::newRow("pyramid height 509,3 fires")
             << "509,3" << Height << Common << Texts{{"BaseTriangle", "800,01"}} << true;
+        // Twice the value, or the results drawn from it, lie beyond any
+        // double: the limit fires, as for any base above 800.
+        QTest::newRow("module 9e307 fires") << "9e307" << Module << Warin << Texts{} << true;
+        QTest::newRow("module 1e308 fires") << "1e308" << Module << Common << Texts{} << true;
+        QTest::newRow("base 1e308 fires") << "1e308" << Base << Common << Texts{} << true;
+        QTest::newRow("king's chamber 9e307 fires") << "9e307" << King << Warin << Texts{} << true;
+        QTest::newRow("pyramid height 1e308 fires")
+            << "1e308" << Height << Common << Texts{} << true;
         QTest::newRow("after a limit the texts hold the refused values")
             << "900" << Base << Warin
             << Texts{{"ModuleTriangle", "450,00 Cms"},
@@ -227,6 +235,13 @@ private slots:
         QTest::newRow("two commas") << "1,2,3" << int(MeasureRefusal::NotANumber) << notANumber;
         QTest::newRow("a point") << "1.5" << int(MeasureRefusal::NotANumber) << notANumber;
         QTest::newRow("a lone comma") << "," << int(MeasureRefusal::NotANumber) << notANumber;
+        QTest::newRow("below zero") << "-5" << int(MeasureRefusal::NotANumber) << notANumber;
+        QTest::newRow("below zero, with decimals")
+            << "-0,5" << int(MeasureRefusal::NotANumber) << notANumber;
+        QTest::newRow("-0 is zero") << "-0" << int(MeasureRefusal::Zero)
+                                    << "Veuillez entrer un chiffre supérieur à zéro" + calcul;
+        QTest::newRow("-0,0 is zero") << "-0,0" << int(MeasureRefusal::Zero)
+                                      << "Veuillez entrer un chiffre supérieur à zéro" + calcul;
         QTest::newRow("0,0 accepted") << "0,0" << int(MeasureRefusal::None) << "";
         QTest::newRow("05 accepted") << "05" << int(MeasureRefusal::None) << "";
         QTest::newRow("1,5 accepted") << "1,5" << int(MeasureRefusal::None) << "";

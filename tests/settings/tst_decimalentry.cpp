@@ -6,6 +6,8 @@
 #include <QLineEdit>
 #include <QTest>
 
+#include "support/FieldMenu.h"
+
 using DecimalEntry::Field;
 
 // One typed key, as a character; "\b" is backspace.
@@ -148,13 +150,126 @@ private slots:
         QCOMPARE(field.text(), QStringLiteral("a-1,2,"));
 
         field.clear();
-        QApplication::clipboard()->setText(QStringLiteral(","));
-        QTest::keyClick(&field, Qt::Key_V, Qt::ControlModifier);
+        QVERIFY(pasteFromContextMenu(&field, QStringLiteral(",")));
         QCOMPARE(field.text(), QStringLiteral("0,"));
-        QApplication::clipboard()->setText(QStringLiteral("x9"));
         field.clear();
-        QTest::keyClick(&field, Qt::Key_V, Qt::ControlModifier);
+        QVERIFY(pasteFromContextMenu(&field, QStringLiteral("x9")));
         QCOMPARE(field.text(), QStringLiteral("x9"));
+        QCOMPARE(beeps, 0);
+    }
+
+    // Keys that type a control character reach the key rule and are refused
+    // with a beep; the field's own shortcut for them does nothing.
+    void controlCharactersRefused_data()
+    {
+        QTest::addColumn<int>("key");
+        QTest::addColumn<int>("modifiers");
+        const int ctrl = int(Qt::ControlModifier);
+        QTest::newRow("Ctrl+V does not paste") << int(Qt::Key_V) << ctrl;
+        QTest::newRow("Ctrl+Shift+V") << int(Qt::Key_V) << (ctrl | int(Qt::ShiftModifier));
+        QTest::newRow("Ctrl+X does not cut") << int(Qt::Key_X) << ctrl;
+        QTest::newRow("Ctrl+C") << int(Qt::Key_C) << ctrl;
+        QTest::newRow("Ctrl+Z does not undo") << int(Qt::Key_Z) << ctrl;
+        QTest::newRow("Ctrl+A does not select") << int(Qt::Key_A) << ctrl;
+        QTest::newRow("Ctrl+Backspace does not delete a word") << int(Qt::Key_Backspace) << ctrl;
+        QTest::newRow("Ctrl+digit") << int(Qt::Key_5) << ctrl;
+        QTest::newRow("Enter with no button to press") << int(Qt::Key_Return) << 0;
+        QTest::newRow("Esc with no button to press") << int(Qt::Key_Escape) << 0;
+    }
+    void controlCharactersRefused()
+    {
+        QFETCH(int, key);
+        QFETCH(int, modifiers);
+        QLineEdit field;
+        field.setMaxLength(6);
+        SaisieDecimale::attach(&field);
+        QTest::keyClicks(&field, "12,5");
+        field.setSelection(1, 2);
+        QApplication::clipboard()->setText(QStringLiteral("-9"));
+        QTest::keyClick(&field, Qt::Key(key), Qt::KeyboardModifiers(modifiers));
+        QCOMPARE(field.text(), QStringLiteral("12,5"));
+        QCOMPARE(field.selectionStart(), 1);
+        QCOMPARE(field.selectedText(), QStringLiteral("2,"));
+        QCOMPARE(beeps, 1);
+    }
+
+    // Keys that type no character keep their usual effect, without a beep.
+    void editingKeysPass_data()
+    {
+        QTest::addColumn<QString>("keys"); // one letter a key, see below
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<int>("caret");
+        QTest::addColumn<QString>("selected");
+        // l left, r right, h Home, e End, d Delete, L Shift+Left, W Ctrl+Left
+        QTest::newRow("arrows move the caret") << "ll"
+                                               << "12,5" << 2 << "";
+        QTest::newRow("Home, then Delete") << "hd"
+                                           << "2,5" << 0 << "";
+        QTest::newRow("End after Home") << "he"
+                                        << "12,5" << 4 << "";
+        QTest::newRow("Shift+Left selects") << "LL"
+                                            << "12,5" << 2 << ",5";
+        QTest::newRow("Ctrl+Left moves by words") << "W"
+                                                  << "12,5" << 3 << "";
+        QTest::newRow("right at the end stays") << "r"
+                                                << "12,5" << 4 << "";
+    }
+    void editingKeysPass()
+    {
+        QFETCH(QString, keys);
+        QFETCH(QString, text);
+        QFETCH(int, caret);
+        QFETCH(QString, selected);
+        QLineEdit field;
+        SaisieDecimale::attach(&field);
+        QTest::keyClicks(&field, "12,5");
+        for (QChar k : keys) {
+            switch (k.unicode()) {
+            case 'l':
+                QTest::keyClick(&field, Qt::Key_Left);
+                break;
+            case 'r':
+                QTest::keyClick(&field, Qt::Key_Right);
+                break;
+            case 'h':
+                QTest::keyClick(&field, Qt::Key_Home);
+                break;
+            case 'e':
+                QTest::keyClick(&field, Qt::Key_End);
+                break;
+            case 'd':
+                QTest::keyClick(&field, Qt::Key_Delete);
+                break;
+            case 'L':
+                QTest::keyClick(&field, Qt::Key_Left, Qt::ShiftModifier);
+                break;
+            case 'W':
+                QTest::keyClick(&field, Qt::Key_Left, Qt::ControlModifier);
+                break;
+            }
+        }
+        QCOMPARE(field.text(), text);
+        QCOMPARE(field.cursorPosition(), caret);
+        QCOMPARE(field.selectedText(), selected);
+        QCOMPARE(beeps, 0);
+    }
+
+    // Tab and Shift+Tab move the focus out of a filtered field.
+    void tabMovesTheFocus()
+    {
+        QWidget window;
+        auto *first = new QLineEdit(&window);
+        auto *second = new QLineEdit(&window);
+        SaisieDecimale::attach(first);
+        SaisieDecimale::attach(second);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowActive(&window));
+        first->setFocus();
+        QTest::keyClick(first, Qt::Key_Tab);
+        QVERIFY(second->hasFocus());
+        QTest::keyClick(second, Qt::Key_Backtab, Qt::ShiftModifier);
+        QVERIFY(first->hasFocus());
+        QCOMPARE(first->text(), QString());
         QCOMPARE(beeps, 0);
     }
 };

@@ -84,7 +84,8 @@ SheetDesign kings()
     d.framePlace = {2640, 4200};
     d.option2Width = 5655;
     d.option3Width = 6135;
-    d.footerPlace = {7800, 10440, 3135, 495};
+    // Wide enough for the title and the maker's notice, each on its line.
+    d.footerPlace = {7800, 10440, 3795, 495};
     return d;
 }
 
@@ -136,7 +137,7 @@ SheetDesign queens()
     d.framePlace = {2400, 4320};
     d.option2Width = 6375;
     d.option3Width = 6375;
-    d.footerPlace = {7560, 10440, 3615, 615};
+    d.footerPlace = {7560, 10440, 3795, 615};
     return d;
 }
 

@@ -73,24 +73,26 @@ void ProgramWindow::setCancelButton(QPushButton *button)
     cancelButton_ = button;
 }
 
-void ProgramWindow::keyPressEvent(QKeyEvent *event)
+QPushButton *ProgramWindow::buttonForKey(const QKeyEvent *event) const
 {
     const auto usable = [](QPushButton *b) { return b && b->isVisible() && b->isEnabled(); };
     const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
     if (enter && event->modifiers() == Qt::NoModifier) {
-        // Enter presses the button that has the focus, else the default one.
         auto *focused = qobject_cast<QPushButton *>(focusWidget());
-        if (usable(focused) && focused->window() == this) {
-            focused->click();
-            return;
-        }
-        if (usable(defaultButton_)) {
-            defaultButton_->click();
-            return;
-        }
+        if (usable(focused) && focused->window() == this)
+            return focused;
+        if (usable(defaultButton_))
+            return defaultButton_;
     }
-    if (event->key() == Qt::Key_Escape && usable(cancelButton_)) {
-        cancelButton_->click();
+    if (event->key() == Qt::Key_Escape && usable(cancelButton_))
+        return cancelButton_;
+    return nullptr;
+}
+
+void ProgramWindow::keyPressEvent(QKeyEvent *event)
+{
+    if (QPushButton *button = buttonForKey(event)) {
+        button->click();
         return;
     }
     QWidget::keyPressEvent(event);

@@ -28,6 +28,10 @@ public:
     // Esc, as on a dialog; each only while it is shown and enabled.
     void setDefaultButton(QPushButton *button);
     void setCancelButton(QPushButton *button);
+    // The button that the key presses, when it is shown and enabled: for
+    // Enter the button with the focus, else the default one; for Esc the
+    // cancel button. Such a key never reaches the control with the focus.
+    QPushButton *buttonForKey(const QKeyEvent *event) const;
 
     // Unloads this window from code ("Unload Me"): query and closing steps,
     // then destruction. Returns false when the query step cancelled it.

@@ -135,12 +135,16 @@ void Form1::buildLayout()
     Label4 =
         result(QStringLiteral("Hauteur d'une Face du Triangle"), 240, 2880, 4575, 495, kMagenta);
     Label6 = result(QStringLiteral("Base de la Chambre du Roi"), 240, 3360, 4815, 495, kGreen);
+    // Wide enough for the queen's chamber at the largest base ("106,40 *
+    // 116,80 * 75,42 Cms") on one line.
     Label10 =
-        result(QStringLiteral("Base de la Chambre de la Reine"), 240, 3840, 4935, 375, kGreen);
+        result(QStringLiteral("Base de la Chambre de la Reine"), 240, 3840, 4980, 375, kGreen);
     Label5 =
         result(QStringLiteral("Hauteur Totale de la Zuzezizu Fini"), 240, 4320, 4815, 375, kTeal);
 
-    Label7 = label(QString(), 5040, 3480, 2655, 975, 8.25, false);
+    // Centred under the apex, clear of the result labels on its left, and
+    // tall enough for the longest explanation.
+    Label7 = label(QString(), 5280, 3480, 2160, 1215, 8.25, false);
     Label7->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
 
     auto button = [this](const QString &caption, double l, double t, double w, double h,
@@ -192,11 +196,13 @@ void Form1::buildLayout()
     Frame1->setFont(Fonts::sansSerif(8.25, true));
     setBackColor(Frame1, QColor(128, 127, 255));
     setForeColor(Frame1, Qt::white);
+    // The options reach to 60 twips from each side of the frame, so that the
+    // common method's caption shows whole beside the option's circle.
     Option1 = new QRadioButton(QStringLiteral("Méthode de Calcul Warin"), Frame1);
-    Option1->setGeometry(Twips::rect(120, 360, 3495, 255));
+    Option1->setGeometry(Twips::rect(60, 360, 3615, 255));
     Option2 =
         new QRadioButton(QStringLiteral("Autre Méthode de Calcul (La Plus Courante)"), Frame1);
-    Option2->setGeometry(Twips::rect(120, 720, 3495, 255));
+    Option2->setGeometry(Twips::rect(60, 720, 3615, 255));
     for (QRadioButton *o : {Option1, Option2}) {
         setBackColor(o, QColor(250, 212, 173));
         setForeColor(o, Qt::black);

@@ -1,12 +1,16 @@
 #include "settings/ui/SaisieDecimale.h"
 #include "platform/ui/Messages.h"
 
+#include "platform/ui/Messages.h"
+#include "platform/ui/ProgramWindow.h"
+
 #include "settings/DecimalEntry.h"
 
 #include <QApplication>
 #include <QKeyEvent>
 #include <QKeySequence>
 #include <QLineEdit>
+#include <optional>
 
 namespace {
 
@@ -22,29 +26,52 @@ void beep()
         beepHook()();
 }
 
-// Keys that produce no typed character for the filter: the field or the
-// window handles them as usual.
-bool passesUnfiltered(const QKeyEvent *key)
+// The character code that a keystroke types into the field, as the key rule
+// sees it, or none for a key that types nothing. The arrows, Home, End,
+// Delete, Insert, Tab and Shift+Tab (alone or with Shift or Ctrl) move the
+// caret, select, delete or move the focus, as do keys that carry no
+// character at all: they keep their usual effect. Enter and Esc go to the
+// window's default or cancel button when it has one. Every other key types
+// a character, a control character when Ctrl is held (Ctrl+V is 22), which
+// the key rule refuses unless it is a digit, a point, a comma or backspace.
+std::optional<char16_t> typedCode(const QKeyEvent *key, const QLineEdit *field)
 {
-    static const QKeySequence::StandardKey shortcuts[] = {
-        QKeySequence::Copy, QKeySequence::Cut,  QKeySequence::Paste,
-        QKeySequence::Undo, QKeySequence::Redo, QKeySequence::SelectAll};
-    for (auto shortcut : shortcuts)
-        if (key->matches(shortcut))
-            return true;
+    const Qt::KeyboardModifiers modifiers = key->modifiers();
+    // Ctrl with Alt is AltGr on some keyboards: it types the key's character.
+    const bool control = (modifiers & Qt::ControlModifier) && !(modifiers & Qt::AltModifier);
     switch (key->key()) {
-    case Qt::Key_Return:
-    case Qt::Key_Enter:
+    case Qt::Key_Left:
+    case Qt::Key_Right:
+    case Qt::Key_Up:
+    case Qt::Key_Down:
+    case Qt::Key_Home:
+    case Qt::Key_End:
+    case Qt::Key_PageUp:
+    case Qt::Key_PageDown:
+    case Qt::Key_Delete:
+    case Qt::Key_Insert:
     case Qt::Key_Tab:
     case Qt::Key_Backtab:
-    case Qt::Key_Escape:
-    case Qt::Key_Delete:
-        return true;
+        return std::nullopt;
     case Qt::Key_Backspace:
-        return false;
-    default:
-        return key->text().isEmpty();
+        return control ? char16_t(127) : DecimalEntry::kBackspace;
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+    case Qt::Key_Escape: {
+        const auto *window = qobject_cast<const ProgramWindow *>(field->window());
+        if (window && window->buttonForKey(key))
+            return std::nullopt;
+        return key->key() == Qt::Key_Escape ? char16_t(27) : char16_t(13);
     }
+    default:
+        break;
+    }
+    if (control && key->key() >= Qt::Key_A && key->key() <= Qt::Key_Z)
+        return char16_t(key->key() - Qt::Key_A + 1);
+    const QString text = key->text();
+    if (text.isEmpty())
+        return std::nullopt;
+    return control ? char16_t(text.at(0).unicode() & 0x1F) : text.at(0).unicode();
 }
 
 } // namespace
@@ -70,19 +97,24 @@ bool SaisieDecimale::eventFilter(QObject *watched, QEvent *event)
     if (watched != field_ || event->type() != QEvent::KeyPress)
         return QObject::eventFilter(watched, event);
     const auto *key = static_cast<QKeyEvent *>(event);
-    if (passesUnfiltered(key))
+    const std::optional<char16_t> typed = typedCode(key, field_);
+    if (!typed)
         return false;
-    const char16_t code =
-        key->key() == Qt::Key_Backspace ? DecimalEntry::kBackspace : key->text().at(0).unicode();
+    const char16_t code = *typed;
     const DecimalEntry::KeyDecision decision = DecimalEntry::keyRule(field_->text(), code);
     if (decision.beep)
         beep();
     if (decision.caretToComma)
         field_->setCursorPosition(std::min<int>(DecimalEntry::kCommaCaret, field_->text().size()));
+    if (decision.code == 0)
+        return true;
+    if (decision.code == DecimalEntry::kBackspace && key->key() != Qt::Key_Backspace) {
+        field_->backspace(); // Ctrl+H types a backspace
+        return true;
+    }
     if (decision.code == code)
         return false; // digits and backspace: the field inserts or deletes as usual
-    if (decision.code != 0)
-        field_->insert(QString(QChar(decision.code))); // the comma, for a comma or a point
+    field_->insert(QString(QChar(decision.code))); // the comma, for a comma or a point
     return true;
 }
 

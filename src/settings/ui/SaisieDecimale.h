@@ -9,9 +9,11 @@ class QLineEdit;
 // and one decimal comma (a point becomes a comma, a comma always goes at the
 // end), refuses other characters with a beep, and turns a text of "," or "0,"
 // into "0," with the caret at its end, whatever changed the text.
-// Navigation and editing keys (arrows, Delete, Tab, Enter, Escape, the copy,
-// cut, paste, undo and select-all shortcuts) keep their usual effect; a
-// pasted text passes through the change rule only.
+// Control characters (Enter and Esc where no button takes them, Ctrl+V,
+// Ctrl+C and every other Ctrl chord) are refused with a beep. Keys that type
+// no character (arrows, Home, End, Delete, Insert, Tab, Shift+Tab) keep
+// their usual effect; a text pasted from the field's menu passes through the
+// change rule only.
 class SaisieDecimale : public QObject {
     Q_OBJECT
 public:
