@@ -34,9 +34,9 @@ public:
 
     struct Job {
         int id = 0;
-        QString name;   // the job's name in the queue
-        QString pdf;    // the file cups-pdf wrote, empty when there is none
-        bool completed; // printed to the end
+        QString name;           // the job's name in the queue
+        QString pdf;            // the file cups-pdf wrote, empty when there is none
+        bool completed = false; // printed to the end
     };
     // Waits, at most `timeoutMs`, until no job is waiting or printing, then
     // gives the jobs that ended after job `afterId`, oldest first.
@@ -52,7 +52,8 @@ private:
     bool writeSettings();
     bool runCommand(const QString &name, const QStringList &arguments);
 
-    QTemporaryDir folder_;
+    // Short, for the socket's path (at most 107 characters).
+    QTemporaryDir folder_{QStringLiteral("/tmp/zuzezizu-cups-XXXXXX")};
     QProcess cupsd_;
     QString failure_;
     QByteArray previousServer_;
