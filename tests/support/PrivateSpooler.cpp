@@ -180,8 +180,10 @@ bool PrivateSpooler::writeSettings()
                                      "Shared No\n"
                                      "</DefaultPrinter>\n")
                                  .arg(kQueue);
-    // Files named <title>-job_<id>.pdf, in the folder.
+    // Files named <title>-job_<id>.pdf, in the folder; its work files
+    // and log there too.
     const QString cupsPdf = QString("Out %1/pdf\n"
+                                    "Spool %1/cups-pdf\n"
                                     "Label 1\n"
                                     "Log %1/log\n"
                                     "LogType 1\n")
