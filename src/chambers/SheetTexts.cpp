@@ -30,3 +30,21 @@ const SheetTexts &sheetTexts(Chamber chamber)
     };
     return chamber == Chamber::King ? king : queen;
 }
+
+QString sheetJobName(Chamber chamber, int option)
+{
+    const QString program = QStringLiteral("Zuzezizu de Tesmor - ");
+    const QString ofChamber = chamber == Chamber::King
+                                  ? QStringLiteral("de la chambre du Roi")
+                                  : QStringLiteral("de la chambre de la Reine");
+    switch (option) {
+    case 1:
+        return program + QStringLiteral("Plan de montage ") + ofChamber;
+    case 2:
+        return program + QStringLiteral("Assemblage ") + ofChamber;
+    case 3:
+        return program + QStringLiteral("Plan de montage et assemblage ") + ofChamber;
+    default:
+        return program + QStringLiteral("Triangles de la pyramide");
+    }
+}

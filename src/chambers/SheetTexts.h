@@ -14,6 +14,10 @@ struct SheetTexts {
 
 const SheetTexts &sheetTexts(Chamber chamber);
 
+// The name of a sheet's print job in the printer's queue, for the print
+// choice `option`: 1 the window, 2 the net, 3 both, 4 the triangles.
+QString sheetJobName(Chamber chamber, int option);
+
 // The texts both sheets share.
 namespace SheetCommonTexts {
 inline const QString kPrintChoice =

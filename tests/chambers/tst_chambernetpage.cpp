@@ -398,11 +398,21 @@ private slots:
     }
 
     // At 254 dpi, ten pixels a millimetre: the strip's left fold line, 10 cm
-    // long, measures 1000 pixels on an A4 portrait page.
+    // long, measures 1000 pixels on an A4 portrait page, and the net starts
+    // 5 mm right and 25 mm down from the corner of the printable area,
+    // which is the paper's corner when the whole sheet is printable.
+    void printsAtScaleInPdf_data()
+    {
+        QTest::addColumn<double>("marginMm");
+        QTest::newRow("printable area 5 mm in") << 5.0;
+        QTest::newRow("whole sheet printable") << 0.0;
+    }
     void printsAtScaleInPdf()
     {
+        QFETCH(double, marginMm);
+        const int in = qRound(marginMm * 10);
         const QString pdf = sandbox->folder.filePath("net.pdf");
-        Printer::instance().usePdfFile(pdf);
+        Printer::instance().usePdfFile(pdf, marginMm);
         const Net ten{3, 2, 4, 0.5, 10, 10.5, 2.55, 1.49, 0.85, 0, 3}; // a base of 22,56 cm
         QVERIFY(printChamberNet(inputsFor(Chamber::King, ten)));
 
@@ -411,16 +421,23 @@ private slots:
                  qPrintable(PdfTools::info(pdf, "Page size:")));
         const QImage page = PdfTools::render(pdf, 1, sandbox->folder.path());
         QVERIFY(qAbs(page.width() - 2100) <= 1 && qAbs(page.height() - 2970) <= 1);
-        // The printable area starts 5 mm in. The fold, 4 pixels wide around
-        // x = 400, is looked at off its middle, clear of the dotted tab side
+        // The fold, 4 pixels wide around x = 350 from the printable area's
+        // corner, is looked at off its middle, clear of the dotted tab side
         // above it.
-        const auto [top, length] = PdfTools::longestDarkRunInColumn(page, 398);
-        QVERIFY2(qAbs(top - 350) <= 1 && qAbs(length - 1000) <= 2,
+        const auto [top, length] = PdfTools::longestDarkRunInColumn(page, in + 348);
+        QVERIFY2(qAbs(top - (in + 300)) <= 1 && qAbs(length - 1000) <= 2,
                  qPrintable(QString("%1 %2").arg(top).arg(length)));
+        // The net's dotted outline starts at its corner, (50, 250).
+        int first = -1;
+        for (int x = 0; x < 200 && first < 0; ++x)
+            for (int y = in + 249; y <= in + 251 && first < 0; ++y)
+                if (PdfTools::dark(page.pixel(x, y)))
+                    first = x;
+        QVERIFY2(qAbs(first - (in + 50)) <= 1, qPrintable(QString::number(first)));
         // The header's first line at the top left of the printable area.
         bool ink = false;
-        for (int y = 100; y < 150 && !ink; ++y)
-            for (int x = 100; x < 400 && !ink; ++x)
+        for (int y = in + 50; y < in + 100 && !ink; ++y)
+            for (int x = in + 50; x < in + 350 && !ink; ++x)
                 ink = PdfTools::dark(page.pixel(x, y));
         QVERIFY(ink);
     }

@@ -145,6 +145,8 @@ private slots:
         QVERIFY(sandbox->recorder.messages.isEmpty());
         const QList<PrintRecord> images = Printer::instance().recording()->images();
         QCOMPARE(images.size(), 1);
+        QCOMPARE(Printer::instance().recording()->records.first().setup.documentName,
+                 QString("Zuzezizu de Tesmor - Positions des chambres"));
         const QImage printed =
             images[0].image.scaled(w.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
         QVERIFY(blank(printed, okButton.adjusted(2, 2, -2, -2)));

@@ -65,6 +65,17 @@ class TestChamberSheets : public QObject {
         return sheet(number);
     }
 
+    // A shown sheet with its print choice open and `option` (1 to 4) chosen.
+    FeuilleChambre &sheetWithPrintChosen(int number, int option)
+    {
+        FeuilleChambre &s = shownSheet(number);
+        s.Timer1_Timer();
+        s.Command2_Click();
+        QRadioButton *options[] = {s.Option1, s.Option2, s.Option3, s.Option4};
+        options[option - 1]->setChecked(true);
+        return s;
+    }
+
 private slots:
     void init() { sandbox = std::make_unique<ProgramSandbox>(); }
     void cleanup() { sandbox.reset(); }
@@ -456,11 +467,7 @@ private slots:
         QFETCH(int, option);
         QFETCH(int, pages);
         QFETCH(int, images);
-        FeuilleChambre &s = shownSheet(number);
-        s.Timer1_Timer();
-        s.Command2_Click();
-        QRadioButton *options[] = {s.Option1, s.Option2, s.Option3, s.Option4};
-        options[option - 1]->setChecked(true);
+        FeuilleChambre &s = sheetWithPrintChosen(number, option);
         s.Command3->click();
         QVERIFY(sandbox->recorder.messages.isEmpty());
         const PrintRecording &r = *Printer::instance().recording();
@@ -491,11 +498,7 @@ private slots:
     {
         QFETCH(int, number);
         QFETCH(int, option);
-        FeuilleChambre &s = shownSheet(number);
-        s.Timer1_Timer();
-        s.Command2_Click();
-        QRadioButton *options[] = {s.Option1, s.Option2, s.Option3, s.Option4};
-        options[option - 1]->setChecked(true);
+        FeuilleChambre &s = sheetWithPrintChosen(number, option);
         Printer::instance().useNoPrinter();
         s.Command3_Click();
         QCOMPARE(sandbox->recorder.messages.size(), 1);
@@ -503,6 +506,39 @@ private slots:
         QVERIFY(!Printer::instance().documentOpen());
         QVERIFY(!Windows::get<Form7>().isVisible());
         QVERIFY(!minimised(Windows::get<Form1>()));
+    }
+
+    // Each print waits in the printer's queue under the name of what it
+    // prints.
+    void printJobNames_data()
+    {
+        QTest::addColumn<int>("number");
+        QTest::addColumn<int>("option");
+        QTest::addColumn<QString>("job");
+        const QString program = "Zuzezizu de Tesmor - ";
+        QTest::newRow("king's window")
+            << 8 << 1 << program + "Plan de montage de la chambre du Roi";
+        QTest::newRow("king's net") << 8 << 2 << program + "Assemblage de la chambre du Roi";
+        QTest::newRow("king's net and window")
+            << 8 << 3 << program + "Plan de montage et assemblage de la chambre du Roi";
+        QTest::newRow("queen's window")
+            << 9 << 1 << program + "Plan de montage de la chambre de la Reine";
+        QTest::newRow("queen's net") << 9 << 2 << program + "Assemblage de la chambre de la Reine";
+        QTest::newRow("queen's net and window")
+            << 9 << 3 << program + "Plan de montage et assemblage de la chambre de la Reine";
+        QTest::newRow("triangles") << 9 << 4 << program + "Triangles de la pyramide";
+    }
+    void printJobNames()
+    {
+        QFETCH(int, number);
+        QFETCH(int, option);
+        QFETCH(QString, job);
+        FeuilleChambre &s = sheetWithPrintChosen(number, option);
+        s.Command3_Click();
+        const QList<PrintRecord> begun =
+            Printer::instance().recording()->ofKind(PrintRecord::BeginDoc);
+        QCOMPARE(begun.size(), 1);
+        QCOMPARE(begun[0].setup.documentName, job);
     }
 
     // "&OK" closes the sheet alone.

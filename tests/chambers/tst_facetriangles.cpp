@@ -89,6 +89,13 @@ private slots:
                                     << "1,50"
                                     << "3,00"
                                     << "2,85";
+        // The last letters lie below the printable area: cut off, and no
+        // page of their own.
+        QTest::newRow("top margin 218 mm") << Chamber::King << "10"
+                                           << "218"
+                                           << "5,00"
+                                           << "10,00"
+                                           << "8,13";
     }
     // Each of the four pages: the seven lines from the margin point and the
     // word "Base" beside the base, then a new page, and one end of document.
@@ -270,6 +277,38 @@ private slots:
         QVERIFY(!printFaceTriangles(inputsFor(Chamber::King, "5,00", "10,00", "9,51"), &failure));
         QCOMPARE(failure.step, 0);
         QCOMPARE(failure.what, QString("ScaleMode = 6"));
+    }
+
+    // The word "Base" stands 3 mm left of the base: from a left margin of
+    // 1 mm it lies left of the printable area and is cut off; from 30 mm
+    // it prints. At 254 dpi, ten pixels a millimetre, 5 mm to the printable
+    // area.
+    void labelLeftOfThePrintableAreaIsCutOff_data()
+    {
+        QTest::addColumn<QString>("left");
+        QTest::addColumn<bool>("printed");
+        QTest::newRow("left margin 1 mm") << "1" << false;
+        QTest::newRow("left margin 30 mm") << "30" << true;
+    }
+    void labelLeftOfThePrintableAreaIsCutOff()
+    {
+        QFETCH(QString, left);
+        QFETCH(bool, printed);
+        storeMargins(Chamber::King, left, "1");
+        const QString pdf = sandbox->folder.filePath("triangles.pdf");
+        Printer::instance().usePdfFile(pdf);
+        QVERIFY(printFaceTriangles(inputsFor(Chamber::King, "5,00", "10,00", "9,51")));
+        const QImage page = PdfTools::render(pdf, 1, sandbox->folder.path());
+        // The letters' column, from 0.3 cm left of the base and from the
+        // base's middle down, clear of the base line; of a letter cut off,
+        // nothing is left of the printable area (its edge on pixel 50).
+        const int column = 50 + qRound(number(left) * 10) - 30;
+        const int from = printed ? column - 5 : 0, to = printed ? column + 25 : 49;
+        int ink = 0;
+        for (int y = 555; y < 800; ++y)
+            for (int x = from; x < to; ++x)
+                ink += PdfTools::dark(page.pixel(x, y));
+        QCOMPARE(ink > 0, printed);
     }
 
     // At 254 dpi, ten pixels a millimetre: a base of 10 cm measures 1000

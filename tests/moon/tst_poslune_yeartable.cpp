@@ -147,6 +147,7 @@ private slots:
 
         PrintRecording *rec = Printer::instance().recording();
         QCOMPARE(rec->endedDocuments(), 1);
+        QCOMPARE(rec->records.first().setup.documentName, QString("Vorna 2009 - Ephémérides 2009"));
         const QList<PrintRecord> texts = rec->texts();
         QVERIFY(!texts.isEmpty());
         // The text starts 17 mm right and 10 mm down from the printable area;

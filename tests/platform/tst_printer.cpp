@@ -1,4 +1,5 @@
 #include "platform/ui/Printer.h"
+#include "platform/ui/RecordingPrinterBackend.h"
 
 #include <QLabel>
 #include <QProcess>
@@ -255,6 +256,60 @@ private slots:
         }
         QVERIFY(secondPageStarted);
         QCOMPARE(recording->texts().size(), 150);
+    }
+
+    // A text line is placed like a line: where the current point is, even
+    // past the bottom of the printable area, where it is cut off. Only the
+    // further lines of one text go to a new page.
+    void firstLineOfATextStaysOnItsPage()
+    {
+        printer.setScaleMode(PrinterScale::Millimetres);
+        const double bottom = PrinterScale::paperSizeMm(PrinterScale::PaperA4).height() -
+                              2 * RecordingPrinterBackend::marginMm;
+        printer.setCurrentX(20);
+        printer.setCurrentY(float(bottom - 1));
+        QVERIFY(printer.Print("e"));
+        printer.setCurrentX(20);
+        printer.setCurrentY(float(bottom + 3));
+        QVERIFY(printer.Print("s"));
+        QCOMPARE(recording->pageCount(), 1);
+        QCOMPARE(recording->texts().size(), 2);
+        QCOMPARE(recording->texts()[1].at, QPointF(20, bottom + 3));
+
+        printer.setCurrentX(20);
+        printer.setCurrentY(float(bottom - 1));
+        QVERIFY(printer.Print("premier\r\nsecond"));
+        const QList<PrintRecord> texts = recording->texts();
+        QCOMPARE(texts[2].page, 1);
+        QCOMPARE(texts[2].at.y(), bottom - 1);
+        QCOMPARE(texts[3].page, 2);
+        QCOMPARE(texts[3].at, QPointF(0, 0));
+    }
+
+    // Each document carries the name it was started with: the job's name in
+    // the printer's queue, and the title of a PDF file.
+    void documentsCarryTheirName()
+    {
+        printer.setDocName("Zuzezizu de Tesmor - Essai");
+        startAt(1, 1);
+        printer.LineFromCurrent(1, 0);
+        printer.setDocName("Zuzezizu de Tesmor - Suivant");
+        printer.NewPage();
+        printer.EndDoc();
+        printer.Print("Deuxième");
+        printer.EndDoc();
+        const QList<PrintRecord> begun = recording->ofKind(PrintRecord::BeginDoc);
+        QCOMPARE(begun.size(), 2);
+        QCOMPARE(begun[0].setup.documentName, QString("Zuzezizu de Tesmor - Essai"));
+        QCOMPARE(begun[1].setup.documentName, QString("Zuzezizu de Tesmor - Suivant"));
+
+        QTemporaryDir dir;
+        const QString pdf = dir.filePath("nom.pdf");
+        printer.usePdfFile(pdf);
+        printer.setDocName("Vorna 2009 - Ephémérides 2009");
+        printer.Print("Janvier");
+        QVERIFY(printer.EndDoc());
+        QCOMPARE(PdfTools::info(pdf, "Title:"), QString("Vorna 2009 - Ephémérides 2009"));
     }
 
     void settingsStayForLaterDocuments()
@@ -584,6 +639,57 @@ private slots:
         QVERIFY2(dots > 100 && dots < 150, qPrintable(QString::number(dots)));
         if (qEnvironmentVariableIsSet("PRINTER_TEST_KEEP"))
             page.save(qEnvironmentVariable("PRINTER_TEST_KEEP") + "/ruler.png");
+    }
+
+    // The origin of the page is the corner of the printable area, inside the
+    // printer's own border, not Qt's default margin: a 10 cm line 1 cm from
+    // it, at 254 dpi.
+    void originAtThePrintableCorner_data()
+    {
+        QTest::addColumn<double>("marginMm");
+        QTest::newRow("whole sheet printable") << 0.0;
+        QTest::newRow("border of 6.35 mm") << 6.35;
+    }
+    void originAtThePrintableCorner()
+    {
+        QFETCH(double, marginMm);
+        QTemporaryDir dir;
+        const QString pdf = dir.filePath("origine.pdf");
+        printer.usePdfFile(pdf, marginMm);
+        startAt(1, 1);
+        printer.setDrawWidth(10);
+        QVERIFY(printer.LineFromCurrent(10, 0));
+        QVERIFY(printer.EndDoc());
+        const QImage page = PdfTools::render(pdf, 1, dir.path());
+        const int corner = qRound(marginMm * 10) + 100;
+        const auto [start, length] = darkRun(page, corner);
+        QVERIFY2(qAbs(start - corner) <= 1 && qAbs(length - 1000) <= 2,
+                 qPrintable(QString("%1 %2").arg(start).arg(length)));
+    }
+
+    // What lies outside the printable area is cut off: a line that starts
+    // 4 mm left of it, and a letter 2 mm left of it.
+    void drawingOutsideThePrintableAreaIsCutOff()
+    {
+        QTemporaryDir dir;
+        const QString pdf = dir.filePath("coupe.pdf");
+        printer.usePdfFile(pdf); // a border of 5 mm
+        startAt(-0.4f, 1);
+        printer.setDrawWidth(10);
+        QVERIFY(printer.LineFromCurrent(1.4f, 0));
+        printer.setCurrentX(-0.2f);
+        printer.setCurrentY(2);
+        printer.setFontSize(10);
+        QVERIFY(printer.Print("B"));
+        QVERIFY(printer.EndDoc());
+        const QImage page = PdfTools::render(pdf, 1, dir.path());
+        const auto [start, length] = darkRun(page, 150);
+        QVERIFY2(qAbs(start - 50) <= 1 && qAbs(length - 100) <= 2,
+                 qPrintable(QString("%1 %2").arg(start).arg(length)));
+        for (int y = 0; y < page.height(); ++y)
+            for (int x = 0; x < 49; ++x)
+                QVERIFY2(!dark(page.pixel(x, y)),
+                         qPrintable(QString("ink at %1, %2").arg(x).arg(y)));
     }
 
     void windowImageInPdf()

@@ -203,6 +203,8 @@ private slots:
         const QList<PrintRecord> images = Printer::instance().recording()->images();
         QCOMPARE(images.size(), 1);
         QCOMPARE(images[0].setup.orientation, 1);
+        QCOMPARE(Printer::instance().recording()->records.first().setup.documentName,
+                 QString("Zuzezizu de Tesmor - Plan de montage"));
         const QImage printed =
             images[0].image.scaled(plan.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
         QVERIFY(blank(printed, buttons.adjusted(2, 2, -2, -2)));

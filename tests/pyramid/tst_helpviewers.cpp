@@ -253,6 +253,21 @@ private slots:
         QCOMPARE(letters(pages[0]), QString("PleineluneNouvellelune"));
         QCOMPARE(letters(pages[1]), letters(pages[0]));
     }
+
+    // Each print waits in the printer's queue under the name of its help.
+    void printJobNames()
+    {
+        installDocuments();
+        Windows::get<Form4>().Command1_Click();
+        Windows::get<Form5>().Command1_Click();
+        const QList<PrintRecord> begun =
+            Printer::instance().recording()->ofKind(PrintRecord::BeginDoc);
+        QCOMPARE(begun.size(), 2);
+        QCOMPARE(begun[0].setup.documentName,
+                 QString("Zuzezizu de Tesmor - Aide sur les phases de la Lune"));
+        QCOMPARE(begun[1].setup.documentName,
+                 QString("Zuzezizu de Tesmor - Positionner la Zuzezizu"));
+    }
 };
 
 QTEST_MAIN(TestHelpViewers)

@@ -1,7 +1,9 @@
 #pragma once
 
 #include <QImage>
+#include <QList>
 #include <QPair>
+#include <QPointF>
 #include <QString>
 #include <QStringList>
 
@@ -23,5 +25,18 @@ bool dark(QRgb pixel);
 // Start and length of the longest dark run on column x (or row y).
 QPair<int, int> longestDarkRunInColumn(const QImage &image, int x);
 QPair<int, int> longestDarkRunInRow(const QImage &image, int y);
+
+// A straight line that a page strokes, in millimetres from the paper's
+// top-left corner.
+struct Stroke {
+    QPointF from, to;
+    double widthMm = 0;
+    bool dashed = false;
+};
+
+// The straight lines that page `page` strokes, read from its vector paths
+// (pdftocairo -svg, into `dir`); each side of a stroked rectangle is one.
+// Filled shapes, such as the letters, are left out.
+QList<Stroke> strokes(const QString &pdf, int page, const QString &dir);
 
 } // namespace PdfTools

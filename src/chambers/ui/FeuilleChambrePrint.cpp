@@ -18,6 +18,12 @@ void FeuilleChambre::Command3_Click()
     if (!Command3->isEnabled())
         return;
     Frame5->hide();
+    // The job is named after what it prints.
+    const int chosen = Option1->isChecked()   ? 1
+                       : Option2->isChecked() ? 2
+                       : Option3->isChecked() ? 3
+                                              : 4;
+    Printer::instance().setDocName(sheetJobName(chamber(), chosen));
     // A page at scale that fails is cancelled whole by its print, so that
     // nothing comes out with lines missing; it is reported like a failing
     // window print, and the net's failure leaves out the window image too.

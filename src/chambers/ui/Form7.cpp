@@ -264,6 +264,7 @@ void Form7::Command2_Click()
 
     // A failing step is reported and the print goes on with the next one.
     QPointer<Form7> self(this);
+    Printer::instance().setDocName(QStringLiteral("Zuzezizu de Tesmor - Positions des chambres"));
     if (!Printer::instance().PrintWindowImage(this)) {
         Messages::show(SheetCommonTexts::kPrintFailure, SheetCommonTexts::kProgramTitle,
                        Messages::Icon::None, Messages::Buttons::Ok);

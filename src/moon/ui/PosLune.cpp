@@ -723,6 +723,7 @@ void PosLune::Command7_Click()
     const QString copy = RichTextBox1->Text();
     RichTextBox1->SetLocked(true);
     Printer &printer = Printer::instance();
+    printer.setDocName(kTitre + QStringLiteral(" - Ephémérides ") + QString::number(tableYear_));
     bool ok = printer.setFontName(QStringLiteral("Times New Roman"));
     ok = printer.setFontSize(11) && ok;
     ok = printer.setFontBold(true) && ok;

@@ -98,6 +98,7 @@ void Printer::restoreDefaults()
     fontName_ = QStringLiteral("Arial");
     fontSize_ = 10;
     fontBold_ = false;
+    docName_.clear();
 }
 
 // --- where the printing goes -------------------------------------------
@@ -120,9 +121,9 @@ void Printer::useSystemPrinter()
     setBackend(std::move(backend));
 }
 
-void Printer::usePdfFile(const QString &path)
+void Printer::usePdfFile(const QString &path, double marginMm)
 {
-    setBackend(QtPrinterBackend::pdfFile(path));
+    setBackend(QtPrinterBackend::pdfFile(path, marginMm));
 }
 
 PrintRecording &Printer::useRecording()
@@ -156,6 +157,7 @@ PageSetup Printer::nextPageSetup() const
     setup.paperSize = paperSize_;
     setup.colorMode = colorMode_;
     setup.dotsPerInch = PrinterScale::dotsPerInch(printQuality_);
+    setup.documentName = docName_;
     return setup;
 }
 
@@ -351,11 +353,13 @@ bool Printer::Box(float x2, float y2)
     return drawLine(currentMm_, currentMm_ + offsetMm(x2, y2), true);
 }
 
-void Printer::printLine(const QString &line, const QFont &font, double lineHeightMm)
+void Printer::printLine(const QString &line, const QFont &font, double lineHeightMm,
+                        bool mayTurnPage)
 {
     const double pageBottom = printableSizeMm().height();
     const double pageTop = origin().y();
-    if (currentMm_.y() > pageTop + 1e-6 && currentMm_.y() + lineHeightMm > pageBottom + 1e-6) {
+    if (mayTurnPage && currentMm_.y() > pageTop + 1e-6 &&
+        currentMm_.y() + lineHeightMm > pageBottom + 1e-6) {
         const double x = currentMm_.x();
         if (startNewPage())
             currentMm_.setX(x);
@@ -388,8 +392,9 @@ bool Printer::Print(const QString &text)
     QPaintDevice *device = backend_->layoutDevice();
     const double lineHeightMm =
         QFontMetricsF(font, device).lineSpacing() * 25.4 / device->logicalDpiY();
-    for (const QString &line : PrinterScale::textLines(text))
-        printLine(line, font, lineHeightMm);
+    const QStringList lines = PrinterScale::textLines(text);
+    for (qsizetype i = 0; i < lines.size(); ++i)
+        printLine(lines[i], font, lineHeightMm, i > 0);
     return true;
 }
 

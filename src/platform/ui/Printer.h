@@ -92,8 +92,10 @@ public:
     // Prints a text with its top-left corner at the current point; each CR
     // LF (or CR, or LF) starts a new line at x = 0, tabs go to the next half
     // inch from x = 0. The current point then moves to x = 0, one line
-    // lower. A line that would pass the bottom of the printable area goes
-    // to the top (y = 0) of a new page.
+    // lower. The first line stays where the current point is, and what of
+    // it falls outside the printable area is cut off, as with a line; a
+    // further line of the text that would pass the bottom of the printable
+    // area goes to the top (y = 0) of a new page.
     bool Print(const QString &text);
 
     // Ends the page and starts the next one, the current point at (0, 0).
@@ -121,12 +123,18 @@ public:
 
     bool documentOpen() const { return documentOpen_; }
 
+    // The name of the documents started from now on: the job's name in the
+    // printer's queue. Not a printing step: it never fails.
+    QString DocName() const { return docName_; }
+    void setDocName(const QString &name) { docName_ = name; }
+
     // Where the printing goes. The program prints on the system's default
     // printer; tests print into a PDF file, into a recording, or on no
     // printer at all. Changing it cancels a document in progress and keeps
     // every property.
     void useSystemPrinter();
-    void usePdfFile(const QString &path);
+    // A PDF printer whose unprintable border is `marginMm` on every side.
+    void usePdfFile(const QString &path, double marginMm = 5);
     PrintRecording &useRecording(); // a new, empty recording
     void useNoPrinter();
     // The recording in use, or null when not recording.
@@ -149,7 +157,7 @@ private:
     QPointF origin() const { return {x_.toMm(0), y_.toMm(0)}; }
     QPointF offsetMm(float dx, float dy) const { return {dx * x_.unitMm, dy * y_.unitMm}; }
     bool drawLine(QPointF fromMm, QPointF toMm, bool box);
-    void printLine(const QString &line, const QFont &font, double lineHeightMm);
+    void printLine(const QString &line, const QFont &font, double lineHeightMm, bool mayTurnPage);
 
     std::unique_ptr<PrinterBackend> backend_;
     std::shared_ptr<PrintRecording> recording_;
@@ -168,6 +176,7 @@ private:
     QString fontName_ = QStringLiteral("Arial");
     double fontSize_ = 10;
     bool fontBold_ = false;
+    QString docName_;
 
     bool documentOpen_ = false;
     bool pageHasInk_ = false;

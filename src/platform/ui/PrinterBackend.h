@@ -5,6 +5,7 @@
 #include <QPointF>
 #include <QRectF>
 #include <QSizeF>
+#include <QString>
 
 class QPaintDevice;
 class QTextDocument;
@@ -15,6 +16,7 @@ struct PageSetup {
     int paperSize = 9;
     int colorMode = 2;
     int dotsPerInch = 600;
+    QString documentName; // the job's name in the printer's queue
 };
 
 // A pen as the printer's properties give it: width in printer dots and style.
@@ -24,7 +26,9 @@ struct PrintPen {
 };
 
 // Where the printer object sends its drawing. Positions and sizes are in
-// millimetres from the top-left corner of the page's printable area.
+// millimetres from the top-left corner of the page's printable area, the
+// area inside the printer's own unprintable border; what falls outside it
+// is cut off.
 class PrinterBackend {
 public:
     virtual ~PrinterBackend() = default;
@@ -34,6 +38,8 @@ public:
 
     virtual bool beginDocument(const PageSetup &setup) = 0;
     virtual bool newPage(const PageSetup &setup) = 0;
+    // True only when the document reached the printer (the spooler took
+    // the job).
     virtual bool endDocument() = 0;
     virtual bool cancelDocument() = 0;
 

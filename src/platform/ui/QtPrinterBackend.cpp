@@ -1,6 +1,7 @@
 #include "platform/ui/QtPrinterBackend.h"
 
 #include "platform/PrinterScale.h"
+#include "platform/ui/PrintSpooler.h"
 
 #include <QAbstractTextDocumentLayout>
 #include <QFile>
@@ -42,11 +43,12 @@ std::unique_ptr<QtPrinterBackend> QtPrinterBackend::systemPrinter()
     return std::unique_ptr<QtPrinterBackend>(new QtPrinterBackend);
 }
 
-std::unique_ptr<QtPrinterBackend> QtPrinterBackend::pdfFile(const QString &path)
+std::unique_ptr<QtPrinterBackend> QtPrinterBackend::pdfFile(const QString &path, double marginMm)
 {
     std::unique_ptr<QtPrinterBackend> backend(new QtPrinterBackend);
     backend->pdf_ = true;
     backend->pdfPath_ = path;
+    backend->pdfMarginMm_ = marginMm;
     return backend;
 }
 
@@ -80,17 +82,26 @@ bool QtPrinterBackend::available()
     return ensurePrinter();
 }
 
-QPageLayout QtPrinterBackend::layoutFor(const PageSetup &setup) const
+QPageLayout QtPrinterBackend::layoutFor(const PageSetup &setup)
 {
+    const QPageSize size(pageSizeId(setup.paperSize));
+    const QPageLayout::Orientation orientation = pageOrientation(setup.orientation);
+    QPageLayout layout;
     if (pdf_) {
-        const double m = pdfMarginMm;
-        return QPageLayout(QPageSize(pageSizeId(setup.paperSize)),
-                           pageOrientation(setup.orientation), QMarginsF(m, m, m, m),
-                           QPageLayout::Millimeter);
+        const double m = pdfMarginMm_;
+        // A PDF printer with the unprintable border it is given.
+        const QMarginsF border(m, m, m, m);
+        layout = QPageLayout(size, orientation, border, QPageLayout::Millimeter, border);
+    } else {
+        // The printer reports its unprintable border for the paper it is
+        // set to.
+        printer_->setPageOrientation(orientation);
+        printer_->setPageSize(size);
+        layout = printer_->pageLayout();
     }
-    QPageLayout layout = printer_->pageLayout();
-    layout.setPageSize(QPageSize(pageSizeId(setup.paperSize)));
-    layout.setOrientation(pageOrientation(setup.orientation));
+    // The page's margins are that border and no more (not Qt's default
+    // margin), so that the origin is the corner of the printable area.
+    layout.setMargins(layout.minimumMargins());
     return layout;
 }
 
@@ -109,12 +120,14 @@ bool QtPrinterBackend::beginDocument(const PageSetup &setup)
     if (painter_.isActive() || !ensurePrinter())
         return false;
     printer_->setFullPage(false);
+    printer_->setDocName(setup.documentName);
     if (!applySetup(setup))
         return false;
     if (!painter_.begin(printer_.get()))
         return false;
     painter_.setRenderHint(QPainter::Antialiasing);
     painter_.setRenderHint(QPainter::SmoothPixmapTransform);
+    clipToPrintableArea();
     return true;
 }
 
@@ -123,14 +136,21 @@ bool QtPrinterBackend::newPage(const PageSetup &setup)
     if (!painter_.isActive())
         return false;
     applySetup(setup);
-    return printer_->newPage();
+    if (!printer_->newPage())
+        return false;
+    clipToPrintableArea();
+    return true;
 }
 
 bool QtPrinterBackend::endDocument()
 {
     if (!painter_.isActive())
         return false;
-    return painter_.end();
+    if (!painter_.end())
+        return false;
+    // Qt hands the document to the spooler without saying whether the job
+    // was taken; a queue that refuses jobs must not pass for a print.
+    return pdf_ || PrintSpooler::lastJobAccepted();
 }
 
 bool QtPrinterBackend::cancelDocument()
@@ -149,7 +169,17 @@ QSizeF QtPrinterBackend::printableSizeMm(const PageSetup &setup)
 {
     if (!ensurePrinter())
         return {};
-    return layoutFor(setup).paintRect(QPageLayout::Millimeter).size();
+    // A page in progress keeps the layout it was started with.
+    const QPageLayout layout = painter_.isActive() ? printer_->pageLayout() : layoutFor(setup);
+    return layout.paintRect(QPageLayout::Millimeter).size();
+}
+
+void QtPrinterBackend::clipToPrintableArea()
+{
+    // The painter's origin is the printable area's corner (the page is not
+    // full-page); what lies outside the area is cut off as on paper.
+    const QRectF area = printer_->pageLayout().paintRectPixels(printer_->resolution());
+    painter_.setClipRect(QRectF(QPointF(0, 0), area.size()));
 }
 
 QPaintDevice *QtPrinterBackend::layoutDevice()
@@ -212,7 +242,7 @@ void QtPrinterBackend::drawDocumentPage(const QTextDocument &document, int pageI
     const QRectF view(0, pageIndex * pageHeight, document.pageSize().width(), pageHeight);
     painter_.save();
     painter_.translate(0, -view.top());
-    painter_.setClipRect(view);
+    painter_.setClipRect(view, Qt::IntersectClip);
     QAbstractTextDocumentLayout::PaintContext context;
     context.clip = view;
     context.palette.setColor(QPalette::Text, Qt::black);

@@ -8,11 +8,16 @@
 #include <memory>
 
 // Prints through QPrinter: on the system's default printer, or into a PDF
-// file (each document replaces the file).
+// file (each document replaces the file). Pages are laid out inside the
+// printer's own unprintable border, its minimum margins, and drawing is
+// clipped to that printable area.
 class QtPrinterBackend : public PrinterBackend {
 public:
     static std::unique_ptr<QtPrinterBackend> systemPrinter();
-    static std::unique_ptr<QtPrinterBackend> pdfFile(const QString &path);
+    // A PDF printer whose unprintable border is `marginMm` wide on every
+    // side (0: the whole sheet is printable).
+    static std::unique_ptr<QtPrinterBackend> pdfFile(const QString &path,
+                                                     double marginMm = pdfMarginMm);
 
     // With tracking, each document goes to the default printer of that
     // moment; without, to the printer that the first document found.
@@ -31,20 +36,23 @@ public:
     void drawImage(QRectF rectMm, const QImage &image) override;
     void drawDocumentPage(const QTextDocument &document, int pageIndex, double pageHeight) override;
 
-    // Margins of the PDF page, the unprintable border of a usual printer.
+    // Margins of the PDF page by default, the unprintable border of a
+    // usual printer.
     static constexpr double pdfMarginMm = 5;
 
 private:
     QtPrinterBackend() = default;
     bool ensurePrinter();
-    QPageLayout layoutFor(const PageSetup &setup) const;
+    QPageLayout layoutFor(const PageSetup &setup);
     bool applySetup(const PageSetup &setup);
+    void clipToPrintableArea();
     QPen penFor(const PrintPen &pen) const;
     double toDevice(double mm) const;
     QPointF toDevice(QPointF mm) const { return {toDevice(mm.x()), toDevice(mm.y())}; }
 
     bool pdf_ = false;
     QString pdfPath_;
+    double pdfMarginMm_ = pdfMarginMm;
     bool trackDefault_ = true;
     QString printerName_;
     std::unique_ptr<QPrinter> printer_;

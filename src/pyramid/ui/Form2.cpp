@@ -18,6 +18,7 @@ namespace {
 
 const QString kPrintFailure = QStringLiteral("Impossible d'imprimer la feuille.");
 const QString kPrintTitle = QStringLiteral("Zuzezizu De Tesmor");
+const QString kJobName = QStringLiteral("Zuzezizu de Tesmor - Plan de montage");
 
 using Style = LineControl::Style;
 
@@ -345,6 +346,7 @@ void Form2::Command3_Click()
         Messages::show(kPrintFailure, kPrintTitle, Messages::Icon::None, Messages::Buttons::Ok);
     };
     Printer &printer = Printer::instance();
+    printer.setDocName(kJobName);
     bool oriented = true;
     if (Option1[0]->isChecked())
         oriented = printer.setOrientation(1);

@@ -38,6 +38,7 @@ void Form4::Command1_Click()
     // printer) is passed over without a message.
     Printer &printer = Printer::instance();
     RichTextBox &box = *RichTextBox1;
+    printer.setDocName(QStringLiteral("Zuzezizu de Tesmor - Aide sur les phases de la Lune"));
     printer.Print(QString()); // opens the document and its first page
     setBoxRightMargin(kPrintMargin);
     box.SetSelStart(kFirstStart);

@@ -32,6 +32,7 @@ void Form5::Command1_Click()
     // A failing step (no printer) is passed over without a message.
     Printer &printer = Printer::instance();
     RichTextBox &box = *RichTextBox2;
+    printer.setDocName(QStringLiteral("Zuzezizu de Tesmor - Positionner la Zuzezizu"));
     printer.Print(QString()); // opens the document and its page
     setBoxRightMargin(kPrintMargin);
     SelPrint(box, printer); // the selection, or the whole text
