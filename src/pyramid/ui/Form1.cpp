@@ -284,6 +284,7 @@ void Form1::Load()
         WindowRegistry::instance().endProgram();
         return;
     }
+    Options::removeInterruptedWrites();
     centerOnScreen();
     MettreAuPremierPlan(this);
     for (MeasureKind kind : kKindsInListOrder)
