@@ -4,11 +4,11 @@
 
 namespace MethodLine {
 
-QString text(const QString &warinFlag, const QString &commonFlag)
+QString text(const QString &warinFlag, const std::function<QString()> &readCommonFlag)
 {
     if (const auto warin = NumberText::read(warinFlag))
         return *warin == 1 ? kWarin : kCommon;
-    return NumberText::read(commonFlag) == 1.0 ? kCommon : kWarin;
+    return NumberText::read(readCommonFlag()) == 1.0 ? kCommon : kWarin;
 }
 
 } // namespace MethodLine

@@ -354,7 +354,7 @@ void FeuilleChambre::Timer1_Timer()
     }
     Label[design_.methodLabel]->setText(
         MethodLine::text(LireOption(Options::kSection, Options::kMethodeWarin),
-                         LireOption(Options::kSection, Options::kMethodeCourante)));
+                         [] { return LireOption(Options::kSection, Options::kMethodeCourante); }));
 }
 
 void FeuilleChambre::Command1_Click()
