@@ -19,4 +19,9 @@ QString text(const QString &warinFlag, const QString &commonFlag)
     return text(MethodKeys::forSheets(warinFlag, commonFlag));
 }
 
+QString text(const QString &warinFlag, const std::function<QString()> &readCommonFlag)
+{
+    return text(MethodKeys::forSheets(warinFlag, readCommonFlag));
+}
+
 } // namespace MethodLine

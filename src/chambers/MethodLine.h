@@ -3,6 +3,7 @@
 #include "settings/CalculationMethod.h"
 
 #include <QString>
+#include <functional>
 
 // The method line of a chamber sheet, from the two method keys of
 // "Options.ini" as MethodKeys::forSheets() reads them.
@@ -17,5 +18,8 @@ QString text(CalculationMethod method);
 QString text();
 // The line for the two key texts as given.
 QString text(const QString &warinFlag, const QString &commonFlag);
+// The line for the first key's text, the second read through readCommonFlag
+// only when the rule looks at it.
+QString text(const QString &warinFlag, const std::function<QString()> &readCommonFlag);
 
 } // namespace MethodLine

@@ -36,6 +36,7 @@ struct Figure {
     Rgb outline;
     bool filled = false;
     Rgb fill;
+    friend bool operator==(const Figure &, const Figure &) = default;
 };
 
 struct Picture {
@@ -44,6 +45,7 @@ struct Picture {
     // precision, and whether it is the black (crescent) one.
     float aspect = 0;
     bool blackTerminator = true;
+    friend bool operator==(const Picture &, const Picture &) = default;
 };
 
 // The figures for an illuminated fraction 0..1 on the side `sens_elongation`

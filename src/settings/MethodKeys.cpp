@@ -3,6 +3,8 @@
 #include "platform/NumberText.h"
 #include "settings/Options.h"
 
+#include <utility>
+
 namespace MethodKeys {
 
 namespace {
@@ -12,25 +14,31 @@ namespace {
 // looks at, in the order it looks at them.
 class Keys {
 public:
+    using Reader = std::function<QString()>;
     Keys() = default;
     Keys(const QString &warin, const QString &common) : warin_(warin), common_(common) {}
+    Keys(const QString &warin, Reader readCommon)
+        : warin_(warin), readCommon_(std::move(readCommon))
+    {
+    }
 
-    const QString &warinText() { return text(warin_, Options::kMethodeWarin); }
+    const QString &warinText() { return text(warin_, Options::kMethodeWarin, {}); }
     std::optional<double> warin() { return NumberText::read(warinText()); }
     std::optional<double> common()
     {
-        return NumberText::read(text(common_, Options::kMethodeCourante));
+        return NumberText::read(text(common_, Options::kMethodeCourante, readCommon_));
     }
 
 private:
-    static const QString &text(std::optional<QString> &slot, const QString &key)
+    static const QString &text(std::optional<QString> &slot, const QString &key, const Reader &read)
     {
         if (!slot)
-            slot = LireOption(Options::kSection, key);
+            slot = read ? read() : LireOption(Options::kSection, key);
         return *slot;
     }
 
     std::optional<QString> warin_, common_;
+    Reader readCommon_;
 };
 
 bool isOne(std::optional<double> value)
@@ -132,6 +140,12 @@ CalculationMethod forSheets()
 CalculationMethod forSheets(const QString &warinText, const QString &commonText)
 {
     Keys keys(warinText, commonText);
+    return sheets(keys);
+}
+
+CalculationMethod forSheets(const QString &warinText, const std::function<QString()> &readCommon)
+{
+    Keys keys(warinText, readCommon);
     return sheets(keys);
 }
 

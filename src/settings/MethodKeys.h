@@ -3,6 +3,7 @@
 #include "settings/CalculationMethod.h"
 
 #include <QString>
+#include <functional>
 #include <optional>
 
 // The two method keys of "Options.ini", Options::kMethodeWarin and
@@ -53,6 +54,8 @@ Choice forCancel();
 CalculationMethod forSheets();
 // The same rule on the two key texts as given.
 CalculationMethod forSheets(const QString &warinText, const QString &commonText);
+// The same rule with the second key read through readCommon, when it is read.
+CalculationMethod forSheets(const QString &warinText, const std::function<QString()> &readCommon);
 
 // The text of "Méthode Warin", the one key the chamber net page reads.
 QString netKeyText();

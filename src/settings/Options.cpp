@@ -11,6 +11,11 @@ QString filePath()
     return programFolder() + u'/' + kFileName;
 }
 
+void removeInterruptedWrites()
+{
+    ProfileFile::removeInterruptedWrites(filePath());
+}
+
 } // namespace Options
 
 QString LireOption(const QString &section, const QString &key)

@@ -25,6 +25,10 @@ inline const QString kMargeGaucheReine =
 // The full name of the settings file, built anew on every call.
 QString filePath();
 
+// Removes what interrupted writes of the settings file left beside it; run
+// at the start, by the one copy of the program that goes on.
+void removeInterruptedWrites();
+
 } // namespace Options
 
 // The value of key in section of "Options.ini"; an empty text when the file,

@@ -2,8 +2,14 @@
 
 #include "platform/Windows1252.h"
 
+#include "settings/FileStamp.h"
+
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
+#include <QHash>
 #include <QList>
+#include <QRegularExpression>
 #include <QSaveFile>
 
 #include <optional>
@@ -17,25 +23,30 @@ struct Line {
     QString text;
 };
 
+// A line ends at CR LF, at LF or at a CR alone.
 QList<Line> splitLines(const QByteArray &bytes)
 {
     QList<Line> lines;
+    const char *data = bytes.constData();
+    const qsizetype size = bytes.size();
     qsizetype start = 0;
-    while (start < bytes.size()) {
-        qsizetype end = bytes.indexOf('\n', start);
-        end = end < 0 ? bytes.size() : end + 1;
-        Line line;
-        line.raw = bytes.mid(start, end - start);
-        QByteArray content = line.raw;
-        if (content.endsWith('\n'))
-            content.chop(1);
-        if (content.endsWith('\r'))
-            content.chop(1);
-        line.text = Windows1252::toUnicode(content);
-        lines.append(line);
-        start = end;
+    while (start < size) {
+        qsizetype end = start;
+        while (end < size && data[end] != '\n' && data[end] != '\r')
+            ++end;
+        qsizetype next = end;
+        if (next < size)
+            next += data[next] == '\r' && next + 1 < size && data[next + 1] == '\n' ? 2 : 1;
+        lines.append({bytes.mid(start, next - start),
+                      Windows1252::toUnicode(QByteArray::fromRawData(data + start, end - start))});
+        start = next;
     }
     return lines;
+}
+
+bool endsLine(const QByteArray &raw)
+{
+    return raw.endsWith('\n') || raw.endsWith('\r');
 }
 
 bool sameName(const QString &a, const QString &b)
@@ -84,47 +95,123 @@ bool holdsLineBreak(const QString &text)
 
 const QByteArray kLineEnd = QByteArrayLiteral("\r\n");
 
+// The value of every key a read can find: the keys of the first section of
+// each name, the first line of each key, by their case-folded names.
+using Index = QHash<QString, QHash<QString, QString>>;
+
+Index indexOf(const QByteArray &bytes)
+{
+    Index index;
+    QHash<QString, QString> *current = nullptr;
+    for (const Line &line : splitLines(bytes)) {
+        if (const auto name = sectionName(line.text)) {
+            const QString folded = name->toCaseFolded();
+            current = index.contains(folded) ? nullptr : &index[folded];
+            continue;
+        }
+        if (!current)
+            continue;
+        if (const auto e = entry(line.text)) {
+            const QString key = e->key.toCaseFolded();
+            if (!current->contains(key))
+                current->insert(key, withoutQuotes(e->value).left(ProfileFile::kMaxValueLength));
+        }
+    }
+    return index;
+}
+
+// The file as last read or written by this program. A read costs one stat
+// while the file keeps its stamp; the contents are read again when the
+// stamp moves or while the file's last change is too recent for the stamp
+// to be trusted.
+struct Snapshot {
+    QString path;
+    FileStamp stamp;
+    bool settled = false;
+    QByteArray bytes;
+    Index index;
+};
+
+std::optional<Snapshot> &snapshot()
+{
+    static std::optional<Snapshot> kept;
+    return kept;
+}
+
+int &contentReadCount()
+{
+    static int count = 0;
+    return count;
+}
+
+enum class Load { Missing, Unreadable, Read };
+
+// Brings the snapshot up to the file at path. A missing file leaves no
+// snapshot; so does one that cannot be read (a folder in its place, no
+// permission).
+Load load(const QString &path)
+{
+    std::optional<Snapshot> &kept = snapshot();
+    const std::optional<FileStamp> seen = FileStamp::of(path);
+    if (!seen) {
+        kept.reset();
+        return Load::Missing;
+    }
+    if (kept && kept->path == path && kept->settled && kept->stamp == *seen)
+        return Load::Read;
+
+    const qint64 takenAt = FileStamp::now();
+    QFile file(path);
+    std::optional<FileStamp> stamp;
+    if (seen->regular && file.open(QIODevice::ReadOnly))
+        stamp = FileStamp::ofHandle(file.handle());
+    if (!stamp) {
+        kept.reset();
+        return Load::Unreadable;
+    }
+    // The stamp is taken before the contents: a change made while they are
+    // read moves the stamp past the one kept, so it is read at the next load.
+    QByteArray bytes = file.readAll();
+    ++contentReadCount();
+    if (!kept || kept->path != path || kept->bytes != bytes)
+        kept = Snapshot{path, {}, false, bytes, indexOf(bytes)};
+    kept->stamp = *stamp;
+    kept->settled = stamp->settled(takenAt);
+    return Load::Read;
+}
+
 } // namespace
 
 namespace ProfileFile {
 
 QString readValue(const QString &filePath, const QString &section, const QString &key)
 {
-    QFile file(filePath);
-    if (!file.open(QIODevice::ReadOnly))
+    if (load(filePath) != Load::Read)
         return QString();
-    const QList<Line> lines = splitLines(file.readAll());
-    bool inSection = false;
-    for (const Line &line : lines) {
-        if (const auto name = sectionName(line.text)) {
-            if (inSection)
-                break; // only the first section of that name counts
-            inSection = sameName(*name, section);
-            continue;
-        }
-        if (!inSection)
-            continue;
-        if (const auto e = entry(line.text); e && sameName(e->key, key))
-            return withoutQuotes(e->value).left(kMaxValueLength);
-    }
-    return QString();
+    const Index &index = snapshot()->index;
+    const auto s = index.constFind(section.toCaseFolded());
+    if (s == index.constEnd())
+        return QString();
+    return s->value(key.toCaseFolded());
 }
 
 bool writeValue(const QString &filePath, const QString &section, const QString &key,
                 const QString &value)
 {
     if (holdsLineBreak(section) || holdsLineBreak(key) || holdsLineBreak(value) ||
-        key.contains(u'=') || section.contains(u']') || key.trimmed().isEmpty())
+        key.contains(u'=') || key.trimmed().startsWith(u'[') || section.contains(u']') ||
+        key.trimmed().isEmpty())
         return false;
 
     QByteArray old;
-    {
-        QFile file(filePath);
-        if (file.exists()) {
-            if (!file.open(QIODevice::ReadOnly))
-                return false; // never replace a file we could not read
-            old = file.readAll();
-        }
+    switch (load(filePath)) {
+    case Load::Unreadable:
+        return false; // never replace a file we could not read
+    case Load::Read:
+        old = snapshot()->bytes;
+        break;
+    case Load::Missing:
+        break;
     }
     QList<Line> lines = splitLines(old);
     const QByteArray keyLine = Windows1252::fromUnicode(key + u'=' + value) + kLineEnd;
@@ -135,7 +222,7 @@ bool writeValue(const QString &filePath, const QString &section, const QString &
             sectionLine = i;
 
     if (sectionLine < 0) {
-        if (!old.isEmpty() && !old.endsWith('\n'))
+        if (!old.isEmpty() && !endsLine(old))
             lines.last().raw += kLineEnd;
         lines.append({Windows1252::fromUnicode(u'[' + section + u']') + kLineEnd, QString()});
         lines.append({keyLine, QString()});
@@ -154,7 +241,7 @@ bool writeValue(const QString &filePath, const QString &section, const QString &
                 lastFilled = i;
         }
         if (!replaced) {
-            if (!lines[lastFilled].raw.endsWith('\n'))
+            if (!endsLine(lines[lastFilled].raw))
                 lines[lastFilled].raw += kLineEnd;
             lines.insert(lastFilled + 1, {keyLine, QString()});
         }
@@ -171,7 +258,41 @@ bool writeValue(const QString &filePath, const QString &section, const QString &
         file.cancelWriting();
         return false;
     }
-    return file.commit();
+    const qint64 takenAt = FileStamp::now();
+    if (!file.commit()) {
+        snapshot().reset();
+        return false;
+    }
+    // What was written is what the file holds; its stamp, taken after the
+    // rename, is that of a change made a moment ago, so the next reads check
+    // the contents again until it has settled.
+    if (const std::optional<FileStamp> stamp = FileStamp::of(filePath))
+        snapshot() = Snapshot{filePath, *stamp, stamp->settled(takenAt), bytes, indexOf(bytes)};
+    else
+        snapshot().reset();
+    return true;
+}
+
+void removeInterruptedWrites(const QString &filePath)
+{
+    const QFileInfo target(filePath);
+    const QDir folder = target.absoluteDir();
+    // The temporary file is named from the file's name: a point and six
+    // letters in place of "XXXXXX".
+    const QRegularExpression name(QRegularExpression::anchoredPattern(
+        QRegularExpression::escape(target.fileName()) + QStringLiteral("\\.[A-Za-z]{6}")));
+    const QStringList candidates = folder.entryList({target.fileName() + QStringLiteral(".??????")},
+                                                    QDir::Files | QDir::Hidden | QDir::System);
+    for (const QString &candidate : candidates) {
+        const QFileInfo file(folder.filePath(candidate));
+        if (name.match(candidate).hasMatch() && file.isFile() && !file.isSymLink())
+            QFile::remove(file.filePath());
+    }
+}
+
+int contentReads()
+{
+    return contentReadCount();
 }
 
 } // namespace ProfileFile

@@ -3,9 +3,18 @@
 #include <QString>
 
 // Reader and writer of the Windows profile format (INI): "[section]" lines
-// followed by "key=value" lines, in Windows-1252 with CR LF line ends.
-// Section and key names match without regard to case, as on Windows; blanks
-// around names and values are ignored when reading.
+// followed by "key=value" lines, in Windows-1252 with CR LF line ends (LF and
+// CR alone end a line too when reading). Section and key names match without
+// regard to case, as on Windows; blanks around names and values are ignored
+// when reading.
+//
+// The file last read or written is kept: a read costs one stat of the file
+// while its stamp (inode, size, modification and status change times) stays
+// the same, and a write through these functions updates what is kept. A
+// change made by another program moves the stamp and is seen at the next
+// read; a file changed less than two seconds ago is read again at every
+// read, since a second change within the file system's timestamp
+// granularity would leave its stamp as it was.
 namespace ProfileFile {
 
 // The longest value a read gives back; longer values are cut.
@@ -21,8 +30,17 @@ QString readValue(const QString &filePath, const QString &section, const QString
 // file is replaced through a temporary file and a rename, so a failure leaves
 // the old file whole. Returns false when the file could not be written, or
 // when a name or the value would break the line structure (a line break, an
-// "=" in the key, a "]" in the section).
+// "=" in the key or a key that begins with "[", a "]" in the section).
 bool writeValue(const QString &filePath, const QString &section, const QString &key,
                 const QString &value);
+
+// Removes the temporary files that a write interrupted between its
+// temporary file and its rename left beside filePath: the file's name, a
+// point and six letters, the names the writer's temporary files take.
+// Nothing else is touched.
+void removeInterruptedWrites(const QString &filePath);
+
+// The number of times a file's contents have been read from disk (tests).
+int contentReads();
 
 } // namespace ProfileFile

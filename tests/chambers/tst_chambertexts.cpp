@@ -172,30 +172,40 @@ private slots:
         QTest::addColumn<QString>("warin");
         QTest::addColumn<QString>("common");
         QTest::addColumn<QString>("line");
+        // Whether the second flag is read: only when the first is no number.
+        QTest::addColumn<bool>("commonRead");
         const QString warin = "Méthode de Calcul  Employée (Méthode Warin)";
         const QString common = "Méthode de Calcul Employée: (Méthode la Plus Courante)";
         QTest::newRow("Warin 1") << "1"
-                                 << "0" << warin;
+                                 << "0" << warin << false;
         QTest::newRow("Warin 0, common 0") << "0"
-                                           << "0" << common;
+                                           << "0" << common << false;
         QTest::newRow("Warin 0, common 1") << "0"
-                                           << "1" << common;
+                                           << "1" << common << false;
         QTest::newRow("Warin 2") << "2"
-                                 << "1" << common;
+                                 << "1" << common << false;
         // Not a number: the method the calculation takes.
         QTest::newRow("missing, common 1") << ""
-                                           << "1" << common;
+                                           << "1" << common << true;
         QTest::newRow("missing, common 0") << ""
-                                           << "0" << warin;
+                                           << "0" << warin << true;
         QTest::newRow("edited text") << "oui"
-                                     << "" << warin;
+                                     << "" << warin << true;
     }
     void methodLine()
     {
         QFETCH(QString, warin);
         QFETCH(QString, common);
         QFETCH(QString, line);
-        QCOMPARE(MethodLine::text(warin, common), line);
+        QFETCH(bool, commonRead);
+        int reads = 0;
+        QCOMPARE(MethodLine::text(warin,
+                                  [&] {
+                                      ++reads;
+                                      return common;
+                                  }),
+                 line);
+        QCOMPARE(reads, commonRead ? 1 : 0);
     }
 
     void fit_data()

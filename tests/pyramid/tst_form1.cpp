@@ -86,6 +86,31 @@ private slots:
         QVERIFY(!QFile::exists(Options::filePath()));
     }
 
+    void startRemovesInterruptedWrites_data()
+    {
+        QTest::addColumn<bool>("secondCopy");
+        QTest::newRow("the one copy") << false;
+        // The running copy may be between its temporary file and its rename.
+        QTest::newRow("a second copy") << true;
+    }
+    void startRemovesInterruptedWrites()
+    {
+        QFETCH(bool, secondCopy);
+        const QString leftover = sandbox->folder.filePath("Options.ini.mnAaIt");
+        {
+            QFile file(leftover);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write("[Options]\r\n");
+        }
+        QLockFile other(sandbox->folder.filePath("copy.lock"));
+        if (secondCopy) {
+            QVERIFY(other.tryLock(0));
+            SingleInstance::reset();
+        }
+        Windows::get<Form1>();
+        QCOMPARE(QFile::exists(leftover), secondCopy);
+    }
+
     void refusedMeasures_data()
     {
         QTest::addColumn<QString>("measure");

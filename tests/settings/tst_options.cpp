@@ -1,4 +1,5 @@
 #include "platform/Windows1252.h"
+#include "settings/FileStamp.h"
 #include "settings/Options.h"
 #include "settings/ProfileFile.h"
 #include "settings/ProgramFolder.h"
@@ -9,6 +10,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <cstdio>
 #include <unistd.h>
 
 namespace {
@@ -38,6 +40,35 @@ QByteArray cp1252(const QString &text)
     return Windows1252::fromUnicode(text);
 }
 
+void setModified(const QString &path, const QDateTime &time)
+{
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::ReadWrite));
+    QVERIFY(file.setFileTime(time, QFileDevice::FileModificationTime));
+}
+
+// Rewrites the file's bytes in place: same inode, and the same size when the
+// bytes are as long as before.
+void rewriteInPlace(const QString &path, const QByteArray &bytes)
+{
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::ReadWrite));
+    QCOMPARE(file.write(bytes), bytes.size());
+    QVERIFY(file.resize(bytes.size()));
+}
+
+// An "Options.ini" of about a megabyte: the two method keys, then many keys
+// of another section.
+QByteArray largeFile()
+{
+    QByteArray bytes =
+        cp1252(QStringLiteral("[Options]\r\nMéthode Warin=1\r\nAutre Méthode la Plus Courante=0\r\n"
+                              "[Remplissage]\r\n"));
+    for (int i = 0; bytes.size() < 1 << 20; ++i)
+        bytes += "Cle" + QByteArray::number(i) + "=valeur de remplissage\r\n";
+    return bytes;
+}
+
 } // namespace
 
 class TestOptions : public QObject {
@@ -55,6 +86,7 @@ private slots:
     }
     void cleanup()
     {
+        FileStampSettings::setSettleTime(FileStampSettings::kDefaultSettleTime);
         setProgramFolderOverride(QString());
         delete dir;
         dir = nullptr;
@@ -246,6 +278,199 @@ private slots:
         QCOMPARE(fileBytes(iniPath()), fixture());
         QFile::setPermissions(dir->path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
         QFile::setPermissions(iniPath(), QFile::ReadOwner | QFile::WriteOwner);
+    }
+
+    void otherLineEnds_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<QByteArray>("written");
+        QTest::newRow("CR alone") << cp1252(QStringLiteral("[Options]\rMéthode Warin=0\rfin=x\r"))
+                                  << cp1252(QStringLiteral("[Options]\rMéthode Warin=0\rfin=x\r"
+                                                           "Autre Méthode la Plus Courante=1\r\n"));
+        QTest::newRow("CR alone, no end on the last line")
+            << cp1252(QStringLiteral("[Options]\rMéthode Warin=0\rfin=x"))
+            << cp1252(QStringLiteral("[Options]\rMéthode Warin=0\rfin=x\r\n"
+                                     "Autre Méthode la Plus Courante=1\r\n"));
+        QTest::newRow("CR, LF and CR LF mixed")
+            << cp1252(QStringLiteral("[Options]\nMéthode Warin=0\r\rfin=x\r\n[Autre]\r"))
+            << cp1252(QStringLiteral("[Options]\nMéthode Warin=0\r\rfin=x\r\n"
+                                     "Autre Méthode la Plus Courante=1\r\n[Autre]\r"));
+    }
+    void otherLineEnds()
+    {
+        QFETCH(QByteArray, bytes);
+        QFETCH(QByteArray, written);
+        writeBytes(iniPath(), bytes);
+        QCOMPARE(LireOption(Options::kSection, Options::kMethodeWarin), QStringLiteral("0"));
+        QCOMPARE(LireOption(Options::kSection, QStringLiteral("fin")), QStringLiteral("x"));
+        QCOMPARE(int(::methodFromOptions()), int(CalculationMethod::Warin));
+        // The key goes into the one section: no second "[Options]".
+        EcrireOption(Options::kSection, Options::kMethodeCourante, QStringLiteral("1"));
+        QCOMPARE(fileBytes(iniPath()), written);
+        QCOMPARE(LireOption(Options::kSection, Options::kMethodeCourante), QStringLiteral("1"));
+    }
+
+    void refusesKeysThatReadAsSections_data()
+    {
+        QTest::addColumn<QString>("key");
+        QTest::newRow("[x]") << "[x]";
+        QTest::newRow("[ alone") << "[";
+        QTest::newRow("blank before [") << " [x";
+    }
+    void refusesKeysThatReadAsSections()
+    {
+        QFETCH(QString, key);
+        writeBytes(iniPath(), fixture());
+        QVERIFY(!ProfileFile::writeValue(iniPath(), Options::kSection, key, QStringLiteral("]1")));
+        EcrireOption(Options::kSection, key, QStringLiteral("]1"));
+        QCOMPARE(fileBytes(iniPath()), fixture());
+        QCOMPARE(LireOption(Options::kSection, Options::kMargeHautRoi), QStringLiteral("12"));
+    }
+
+    void unchangedFileIsReadOnce()
+    {
+        FileStampSettings::setSettleTime(std::chrono::milliseconds(0));
+        writeBytes(iniPath(), largeFile());
+        const int before = ProfileFile::contentReads();
+        for (int i = 0; i < 2000; ++i) {
+            QCOMPARE(LireOption(Options::kSection, Options::kMethodeWarin), QStringLiteral("1"));
+            QCOMPARE(LireOption(QStringLiteral("Remplissage"), QStringLiteral("Cle1000")),
+                     QStringLiteral("valeur de remplissage"));
+        }
+        QCOMPARE(ProfileFile::contentReads() - before, 1);
+    }
+
+    void recentlyChangedFileIsReadAgain()
+    {
+        // Changed a moment ago: a second change could keep the stamp on a
+        // file system with coarse times, so the stamp is not trusted yet.
+        writeBytes(iniPath(), fixture());
+        const int before = ProfileFile::contentReads();
+        for (int i = 0; i < 3; ++i)
+            QCOMPARE(LireOption(Options::kSection, Options::kMethodeWarin), QStringLiteral("0"));
+        QCOMPARE(ProfileFile::contentReads() - before, 3);
+    }
+
+    void writeUpdatesTheKeptFile()
+    {
+        FileStampSettings::setSettleTime(std::chrono::milliseconds(0));
+        writeBytes(iniPath(), largeFile());
+        QCOMPARE(LireOption(Options::kSection, Options::kMethodeWarin), QStringLiteral("1"));
+        const int before = ProfileFile::contentReads();
+        EcrireOption(Options::kSection, Options::kMethodeWarin, QStringLiteral("0"));
+        EcrireOption(Options::kSection, Options::kMargeHautRoi, QStringLiteral("2,5"));
+        for (int i = 0; i < 100; ++i) {
+            QCOMPARE(LireOption(Options::kSection, Options::kMethodeWarin), QStringLiteral("0"));
+            QCOMPARE(LireOption(Options::kSection, Options::kMargeHautRoi), QStringLiteral("2,5"));
+        }
+        QCOMPARE(ProfileFile::contentReads() - before, 0);
+        QByteArray expected = largeFile();
+        expected.replace(cp1252(QStringLiteral("Warin=1\r\n")),
+                         cp1252(QStringLiteral("Warin=0\r\n")));
+        expected.replace("Courante=0\r\n",
+                         "Courante=0\r\n" + cp1252(Options::kMargeHautRoi) + "=2,5\r\n");
+        QCOMPARE(fileBytes(iniPath()), expected);
+    }
+
+    void outsideChangeIsSeen_data()
+    {
+        QTest::addColumn<QString>("change");
+        // A change can land within the timestamp granularity of the one
+        // before it; with no settle time only the stamp tells them apart.
+        QTest::addColumn<bool>("settleTime");
+        QTest::addColumn<QString>("value");
+        QTest::newRow("line added") << "append" << false << "1";
+        QTest::newRow("same size, another modification time") << "retime" << false << "2";
+        QTest::newRow("same size and time, another file put in its place")
+            << "replace" << false << "2";
+        QTest::newRow("same size and time, changed in place at once") << "inPlace" << true << "2";
+        QTest::newRow("removed") << "remove" << false << "";
+    }
+    void outsideChangeIsSeen()
+    {
+        QFETCH(QString, change);
+        QFETCH(bool, settleTime);
+        QFETCH(QString, value);
+        if (!settleTime)
+            FileStampSettings::setSettleTime(std::chrono::milliseconds(0));
+        const QDateTime hourAgo = QDateTime::currentDateTime().addSecs(-3600);
+        // Small, so that the change follows the first reads within the
+        // granularity of the file system's times.
+        const QByteArray before =
+            cp1252(QStringLiteral("[Options]\r\nMéthode Warin=1\r\n[Remplissage]\r\n"));
+        QByteArray after = before;
+        after.replace(cp1252(QStringLiteral("Warin=1\r\n")), cp1252(QStringLiteral("Warin=2\r\n")));
+        writeBytes(iniPath(), before);
+        setModified(iniPath(), hourAgo);
+        QCOMPARE(LireOption(Options::kSection, Options::kMethodeWarin), QStringLiteral("1"));
+        QCOMPARE(LireOption(Options::kSection, Options::kMethodeWarin), QStringLiteral("1"));
+
+        if (change == "append") {
+            QFile file(iniPath());
+            QVERIFY(file.open(QIODevice::Append));
+            file.write("Ajout=1\r\n");
+        } else if (change == "retime") {
+            rewriteInPlace(iniPath(), after);
+            setModified(iniPath(), hourAgo.addSecs(-60));
+        } else if (change == "replace") {
+            const QString other = dir->filePath(QStringLiteral("autre"));
+            writeBytes(other, after);
+            setModified(other, hourAgo);
+            QCOMPARE(std::rename(QFile::encodeName(other).constData(),
+                                 QFile::encodeName(iniPath()).constData()),
+                     0);
+        } else if (change == "inPlace") {
+            rewriteInPlace(iniPath(), after);
+            setModified(iniPath(), hourAgo);
+        } else {
+            QVERIFY(QFile::remove(iniPath()));
+        }
+        QCOMPARE(LireOption(Options::kSection, Options::kMethodeWarin), value);
+        if (change == "append")
+            QCOMPARE(LireOption(QStringLiteral("Remplissage"), QStringLiteral("Ajout")),
+                     QStringLiteral("1"));
+    }
+
+    void interruptedWritesAreRemoved_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<bool>("removed");
+        QTest::newRow("six letters") << "Options.ini.mnAaIt" << true;
+        QTest::newRow("other six letters") << "Options.ini.LWKiZz" << true;
+        QTest::newRow("a digit") << "Options.ini.mnAaI7" << false;
+        QTest::newRow("five letters") << "Options.ini.mnAaI" << false;
+        QTest::newRow("seven letters") << "Options.ini.mnAaItx" << false;
+        QTest::newRow("other case") << "options.ini.mnAaIt" << false;
+        QTest::newRow("other file's") << "Autre.ini.mnAaIt" << false;
+        QTest::newRow("longer name") << "XOptions.ini.mnAaIt" << false;
+        QTest::newRow("the file itself") << "Options.ini" << false;
+        QTest::newRow("a copy") << "Options.ini.bak" << false;
+    }
+    void interruptedWritesAreRemoved()
+    {
+        QFETCH(QString, name);
+        QFETCH(bool, removed);
+        writeBytes(iniPath(), fixture());
+        const QString path = dir->filePath(name);
+        writeBytes(path, "[Options]\r\n");
+        const QByteArray settings = fileBytes(iniPath());
+        Options::removeInterruptedWrites();
+        QCOMPARE(QFile::exists(path), !removed);
+        QCOMPARE(fileBytes(iniPath()), settings);
+    }
+
+    void interruptedWritesSparesFoldersAndLinks()
+    {
+        const QString folder = dir->filePath(QStringLiteral("Options.ini.abcDEF"));
+        QVERIFY(QDir().mkdir(folder));
+        const QString target = dir->filePath(QStringLiteral("garde"));
+        writeBytes(target, "x");
+        const QString link = dir->filePath(QStringLiteral("Options.ini.ghiJKL"));
+        QVERIFY(QFile::link(target, link));
+        Options::removeInterruptedWrites();
+        QVERIFY(QFileInfo(folder).isDir());
+        QVERIFY(QFileInfo(link).isSymLink());
+        QVERIFY(QFile::exists(target));
     }
 
     void methodFromOptions_data()

@@ -342,12 +342,15 @@ void FeuilleChambre::Timer1_Timer()
 {
     const QString &height = design_.chamber == Chamber::King ? ProgramValues::HauteurChambreRoi
                                                              : ProgramValues::HauteurChambreReine;
-    const auto captions =
-        ChamberMeasures::sheetCaptions(design_.chamber, ProgramValues::BaseTriangle, height);
-    for (const ChamberMeasures::LabelCaption &c : captions) {
+    // The captions follow the base and the height alone: they are computed
+    // again only when one of them has changed since the last tick.
+    if (!captions_ || captions_->base != ProgramValues::BaseTriangle || captions_->height != height)
+        captions_ = Captions{
+            ProgramValues::BaseTriangle, height,
+            ChamberMeasures::sheetCaptions(design_.chamber, ProgramValues::BaseTriangle, height)};
+    for (const ChamberMeasures::LabelCaption &c : captions_->texts) {
         QLabel *l = Label[c.label];
-        l->setText(c.text);
-        if (l->wordWrap() == false)
+        if (setCaption(l, c.text) && l->wordWrap() == false)
             l->adjustSize();
     }
     Label[design_.methodLabel]->setText(MethodLine::text());

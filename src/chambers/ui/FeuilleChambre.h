@@ -1,6 +1,7 @@
 #pragma once
 
 #include "chambers/Chamber.h"
+#include "chambers/ChamberMeasures.h"
 #include "chambers/ui/ChamberDrawing.h"
 #include "platform/ui/ProgramWindow.h"
 
@@ -9,6 +10,7 @@
 #include <QRadioButton>
 #include <QTimer>
 #include <array>
+#include <optional>
 
 class GraphicButton;
 struct SheetDesign;
@@ -85,4 +87,10 @@ private:
     void closeAfterPrint();
 
     const SheetDesign &design_;
+    // The measure captions of the last tick and what they were computed from.
+    struct Captions {
+        QString base, height;
+        QList<ChamberMeasures::LabelCaption> texts;
+    };
+    std::optional<Captions> captions_;
 };

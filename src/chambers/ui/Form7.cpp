@@ -234,11 +234,12 @@ void Form7::Timer1_Timer()
 
     const ChamberPositions::OffsetTexts t =
         ChamberPositions::offsetTexts(ProgramValues::BaseTriangle);
-    Label5->setText(t.Label5);
-    Label6->setText(t.Label6);
-    Label8->setText(t.Label8);
-    Label7->setText(Label6->text());
-    fitOffsetLabels();
+    bool changed = setCaption(Label5, t.Label5);
+    changed = setCaption(Label6, t.Label6) || changed;
+    changed = setCaption(Label8, t.Label8) || changed;
+    changed = setCaption(Label7, Label6->text()) || changed;
+    if (changed)
+        fitOffsetLabels();
 }
 
 void Form7::fitOffsetLabels()

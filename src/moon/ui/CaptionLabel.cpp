@@ -1,10 +1,12 @@
 #include "moon/ui/CaptionLabel.h"
 
-void CaptionLabel::SetCaption(const QString &caption)
+#include "platform/ui/Controls.h"
+
+bool CaptionLabel::SetCaption(const QString &caption)
 {
     caption_ = caption;
     QString shown = caption;
     shown.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
     shown.replace(u'\r', u'\n');
-    setText(shown);
+    return setCaption(this, shown);
 }

@@ -11,7 +11,8 @@ public:
     using QLabel::QLabel;
 
     QString Caption() const { return caption_; }
-    void SetCaption(const QString &caption);
+    // Returns whether the caption changed (see setCaption()).
+    bool SetCaption(const QString &caption);
 
 private:
     QString caption_;

@@ -25,6 +25,7 @@
 #include <QDir>
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QPaintEvent>
 #include <QPainter>
 #include <QPointer>
 #include <QRegularExpressionValidator>
@@ -116,8 +117,16 @@ CaptionLabel *makeLabel(QWidget *parent, const QString &caption, const Place &pl
 // A caption that follows its text, for the labels sized to their text.
 void setAutoSized(CaptionLabel *label, const QString &caption)
 {
-    label->SetCaption(caption);
-    label->adjustSize();
+    if (label->SetCaption(caption))
+        label->adjustSize();
+}
+
+// Where the moon's figures are drawn, in pixels: the disc's square and its
+// margin.
+QRect moonArea()
+{
+    using namespace PhaseDrawing;
+    return Twips::rect(X0 - Marge, Y0 - Marge, S + 2 * Marge, S + 2 * Marge).adjusted(-2, -2, 2, 2);
 }
 
 GraphicButton *makeButton(QWidget *parent, const QString &caption, const Place &place,
@@ -376,14 +385,22 @@ void PosLune::position_lune()
 
 void PosLune::dessine_lune(double partie_illuminee)
 {
-    phase_ = PhaseDrawing::dessine_lune(partie_illuminee, valeurs().sens_elongation);
-    using namespace PhaseDrawing;
-    update(
-        Twips::rect(X0 - Marge, Y0 - Marge, S + 2 * Marge, S + 2 * Marge).adjusted(-2, -2, 2, 2));
+    PhaseDrawing::Picture picture =
+        PhaseDrawing::dessine_lune(partie_illuminee, valeurs().sens_elongation);
+    // The same picture (the clock has not moved to the next second) is
+    // already on show.
+    if (picture == phase_)
+        return;
+    phase_ = std::move(picture);
+    update(moonArea());
 }
 
-void PosLune::paintEvent(QPaintEvent *)
+void PosLune::paintEvent(QPaintEvent *event)
 {
+    // A caption that changes repaints the window beneath it, since the
+    // labels are transparent: only what lies under the changed part is
+    // drawn again.
+    const QRect dirty = event->rect();
     QPainter p(this);
     p.setRenderHint(QPainter::Antialiasing);
     p.scale(1.0 / Twips::perPixel, 1.0 / Twips::perPixel);
@@ -392,8 +409,11 @@ void PosLune::paintEvent(QPaintEvent *)
     p.setPen(pen);
     p.setBrush(Qt::NoBrush);
     for (const Place &shape : {kShape1, kShape2})
-        p.drawRoundedRect(QRectF(shape.left, shape.top, shape.width, shape.height), 150, 150);
+        if (dirty.intersects(rectOf(shape).adjusted(-2, -2, 2, 2)))
+            p.drawRoundedRect(QRectF(shape.left, shape.top, shape.width, shape.height), 150, 150);
 
+    if (!dirty.intersects(moonArea()))
+        return;
     for (const PhaseDrawing::Figure &f : phase_.figures) {
         const QColor outline(f.outline.r, f.outline.g, f.outline.b);
         QPen line(outline);

@@ -25,6 +25,14 @@ void setBackColor(QWidget *control, const QColor &colour)
     control->setAutoFillBackground(true);
 }
 
+bool setCaption(QLabel *label, const QString &text)
+{
+    if (label->text() == text)
+        return false;
+    label->setText(text);
+    return true;
+}
+
 void ClickLabel::mouseReleaseEvent(QMouseEvent *event)
 {
     QLabel::mouseReleaseEvent(event);

@@ -11,6 +11,11 @@ class QWidget;
 void setForeColor(QWidget *control, const QColor &colour);
 void setBackColor(QWidget *control, const QColor &colour);
 
+// Sets a label's caption; returns whether it changed. A caption set to the
+// text it already holds changes nothing: no repaint, and nothing for the
+// caller to fit again.
+bool setCaption(QLabel *label, const QString &text);
+
 // A label that raises a click, like the labels of the original windows; a
 // disabled label raises none.
 class ClickLabel : public QLabel {

@@ -12,6 +12,7 @@
 #include "pyramid/ResultCaptions.h"
 #include "pyramid/ui/Pictures.h"
 #include "settings/MethodKeys.h"
+#include "settings/Options.h"
 #include "settings/ProgramValues.h"
 #include "settings/ui/SaisieDecimale.h"
 #include "settings/ui/WindowUtilities.h"
@@ -291,6 +292,7 @@ void Form1::Load()
         WindowRegistry::instance().endProgram();
         return;
     }
+    Options::removeInterruptedWrites();
     centerOnScreen();
     MettreAuPremierPlan(this);
     for (MeasureKind kind : kKindsInListOrder)

@@ -281,18 +281,15 @@ void Form2::buildLayout()
 
 void Form2::writeTexts(const AssemblyPlanTexts &t)
 {
-    Label6->setText(t.Label6);
-    Label5->setText(t.Label5);
-    Label3->setText(t.Label3);
-    Label4->setText(t.Label4);
-    Label7->setText(t.Label7);
-    Label8->setText(t.Label8);
-    Label14->setText(t.Label14);
-    Label2->setText(t.Label2);
-    Label10->setText(t.Label10);
-    Label12->setText(t.Label12);
-    Label11->setText(t.Label11);
-    fitOneLineLabels();
+    const std::pair<QLabel *, const QString &> captions[] = {
+        {Label6, t.Label6},   {Label5, t.Label5},   {Label3, t.Label3},   {Label4, t.Label4},
+        {Label7, t.Label7},   {Label8, t.Label8},   {Label14, t.Label14}, {Label2, t.Label2},
+        {Label10, t.Label10}, {Label12, t.Label12}, {Label11, t.Label11}};
+    bool changed = false;
+    for (const auto &[label, text] : captions)
+        changed = setCaption(label, text) || changed;
+    if (changed)
+        fitOneLineLabels();
 }
 
 void Form2::fitOneLineLabels()
