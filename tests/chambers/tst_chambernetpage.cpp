@@ -8,10 +8,13 @@
 
 #include <QTest>
 
+#include "support/CompareNear.h"
 #include "support/PdfTools.h"
 #include "support/ProgramSandbox.h"
 
 namespace {
+
+using Near::nearCm;
 
 // A sheet's measures in centimetres, as its captions show them.
 struct Net {
@@ -111,11 +114,6 @@ QList<PrintRecord> drawn()
     return out;
 }
 
-bool near(QPointF mm, QPointF cm)
-{
-    return qAbs(mm.x() / 10 - cm.x()) < 1e-4 && qAbs(mm.y() / 10 - cm.y()) < 1e-4;
-}
-
 QString describe(const PrintRecord &r)
 {
     return QString("(%1, %2) to (%3, %4) cm, pen %5/%6")
@@ -200,7 +198,7 @@ private slots:
             const QPointF start(0.5, 2.5);
             const PrintRecord &r = lines[i];
             QVERIFY2((r.kind == PrintRecord::Box) == e.box, qPrintable(QString::number(i + 1)));
-            const bool same = near(r.from, start + e.from) && near(r.to, start + e.to) &&
+            const bool same = nearCm(r.from, start + e.from) && nearCm(r.to, start + e.to) &&
                               r.pen.widthDots == e.width && r.pen.style == e.style;
             QVERIFY2(same, qPrintable(QString("line %1: %2").arg(i + 1).arg(describe(r))));
         }
@@ -211,25 +209,25 @@ private slots:
     {
         QVERIFY(printChamberNet(inputsFor(Chamber::King, kKing30)));
         const QList<PrintRecord> lines = drawn();
-        QVERIFY(near(lines[0].from, {0.5, 2.5}) && near(lines[0].to, {14.85, 18.79}));
+        QVERIFY(nearCm(lines[0].from, {0.5, 2.5}) && nearCm(lines[0].to, {14.85, 18.79}));
         const double folds[] = {3.13, 6.97, 10.96, 14.80};
         const int foldLines[] = {1, 4, 5, 6};
         for (int i = 0; i < 4; ++i) {
             const PrintRecord &r = lines[foldLines[i]];
-            QVERIFY2(near(r.from, {10.86, folds[i]}) && near(r.to, {4.49, folds[i]}),
+            QVERIFY2(nearCm(r.from, {10.86, folds[i]}) && nearCm(r.to, {4.49, folds[i]}),
                      qPrintable(describe(r)));
         }
-        QVERIFY(near(lines[18].from, {10.86, 3.14}) && near(lines[18].to, {14.25, 5.12}));
-        QVERIFY(near(lines[22].from, {14.85, 4.27}) && near(lines[22].to, {14.25, 4.27}));
+        QVERIFY(nearCm(lines[18].from, {10.86, 3.14}) && nearCm(lines[18].to, {14.25, 5.12}));
+        QVERIFY(nearCm(lines[22].from, {14.85, 4.27}) && nearCm(lines[22].to, {14.25, 4.27}));
     }
 
     void queensPageFigures()
     {
         QVERIFY(printChamberNet(inputsFor(Chamber::Queen, kQueen20)));
         const QList<PrintRecord> lines = drawn();
-        QVERIFY(near(lines[0].from, {0.5, 2.5}) && near(lines[0].to, {8.23, 14.08}));
-        QVERIFY(near(lines[18].from, {5.31, 12.96}) && near(lines[18].to, {6.42, 14.07}));
-        QVERIFY(near(lines[22].from, {7.97, 12.96}) && near(lines[22].to, {5.31, 12.96}));
+        QVERIFY(nearCm(lines[0].from, {0.5, 2.5}) && nearCm(lines[0].to, {8.23, 14.08}));
+        QVERIFY(nearCm(lines[18].from, {5.31, 12.96}) && nearCm(lines[18].to, {6.42, 14.07}));
+        QVERIFY(nearCm(lines[22].from, {7.97, 12.96}) && nearCm(lines[22].to, {5.31, 12.96}));
     }
 
     void header_data()
@@ -331,7 +329,7 @@ private slots:
         QCOMPARE(begin.setup.paperSize, PrinterScale::PaperA4);
         QCOMPARE(begin.setup.colorMode, PrinterScale::Monochrome);
         QCOMPARE(begin.setup.dotsPerInch, 600);
-        QVERIFY(near(drawn().first().from, {0.5, 2.5}));
+        QVERIFY(nearCm(drawn().first().from, {0.5, 2.5}));
         // What stays on the printer: centimetres, font of 10 points, thin solid pen.
         QCOMPARE(printer.ScaleMode(), PrinterScale::Centimetres);
         QCOMPARE(printer.FontSize(), 10.0);

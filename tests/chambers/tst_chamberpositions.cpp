@@ -12,25 +12,11 @@
 #include <QTest>
 
 #include "support/ProgramSandbox.h"
+#include "support/WindowChecks.h"
 
 namespace {
 
 const QString kBaseKind = "Calculer à Partir de la Base d'un Triangle";
-
-bool minimised(const QWidget &w)
-{
-    return w.windowState() & Qt::WindowMinimized;
-}
-
-// Whether every pixel of the rectangle is nearly white.
-bool blank(const QImage &image, const QRect &area)
-{
-    for (int y = area.top(); y <= area.bottom(); ++y)
-        for (int x = area.left(); x <= area.right(); ++x)
-            if (qGray(image.pixel(x, y)) < 240)
-                return false;
-    return true;
-}
 
 } // namespace
 

@@ -15,16 +15,12 @@
 
 #include "support/FieldMenu.h"
 #include "support/ProgramSandbox.h"
+#include "support/WindowChecks.h"
 
 namespace {
 
 const QString kBaseKind = "Calculer à Partir de la Base d'un Triangle";
 const QString kFailure = "Impossible d'imprimer la feuille.";
-
-bool minimised(const QWidget &w)
-{
-    return w.windowState() & Qt::WindowMinimized;
-}
 
 } // namespace
 

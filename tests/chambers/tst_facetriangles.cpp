@@ -8,10 +8,13 @@
 
 #include <QTest>
 
+#include "support/CompareNear.h"
 #include "support/PdfTools.h"
 #include "support/ProgramSandbox.h"
 
 namespace {
+
+using Near::nearCm;
 
 FaceTriangleInputs inputsFor(Chamber chamber, const QString &m, const QString &b, const QString &f)
 {
@@ -27,11 +30,6 @@ void storeMargins(Chamber chamber, const QString &left, const QString &top)
 {
     EcrireOption(Options::kSection, FaceTrianglesPages::leftMarginKey(chamber), left);
     EcrireOption(Options::kSection, FaceTrianglesPages::topMarginKey(chamber), top);
-}
-
-bool near(QPointF mm, QPointF cm)
-{
-    return qAbs(mm.x() / 10 - cm.x()) < 1e-4 && qAbs(mm.y() / 10 - cm.y()) < 1e-4;
 }
 
 double number(const QString &text)
@@ -134,7 +132,7 @@ private slots:
             for (int i = 0; i < 7; ++i) {
                 const PrintRecord &r = lines[page * 7 + i];
                 QCOMPARE(r.page, page + 1);
-                QVERIFY2(near(r.from, segments[i].first) && near(r.to, segments[i].second),
+                QVERIFY2(nearCm(r.from, segments[i].first) && nearCm(r.to, segments[i].second),
                          qPrintable(QString("page %1 line %2").arg(page + 1).arg(i + 1)));
                 QVERIFY(r.pen.widthDots == 1 && r.pen.style == PrinterScale::Solid);
             }
@@ -142,7 +140,7 @@ private slots:
                 const PrintRecord &t = texts[page * 4 + k];
                 QCOMPARE(t.page, page + 1);
                 QCOMPARE(t.text, QString("Base").mid(k, 1));
-                QVERIFY2(near(t.at, {x0 - 0.3, y0 + M + 0.5 * k}),
+                QVERIFY2(nearCm(t.at, {x0 - 0.3, y0 + M + 0.5 * k}),
                          qPrintable(QString("%1 %2").arg(t.at.x()).arg(t.at.y())));
             }
         }
@@ -155,11 +153,11 @@ private slots:
         storeMargins(Chamber::King, "30", "20");
         QVERIFY(printFaceTriangles(inputsFor(Chamber::King, "5,00", "10,00", "9,51")));
         const PrintRecording &rec = *Printer::instance().recording();
-        QVERIFY(near(rec.lines()[0].from, {3, 2}) && near(rec.lines()[0].to, {3, 12}));
-        QVERIFY(near(rec.lines()[3].from, {12.51, 7}));
+        QVERIFY(nearCm(rec.lines()[0].from, {3, 2}) && nearCm(rec.lines()[0].to, {3, 12}));
+        QVERIFY(nearCm(rec.lines()[3].from, {12.51, 7}));
         const double letters[] = {7, 7.5, 8, 8.5};
         for (int k = 0; k < 4; ++k)
-            QVERIFY(near(rec.texts()[k].at, {2.7, letters[k]}));
+            QVERIFY(nearCm(rec.texts()[k].at, {2.7, letters[k]}));
     }
 
     // The measures as the main window shows them for a base of 10 cm.
@@ -175,8 +173,8 @@ private slots:
         QCOMPARE(in.captions.Label3, QString("Base d'un Triangle: 10,00 Cms"));
         QVERIFY(printFaceTriangles(in));
         const PrintRecord base = Printer::instance().recording()->lines()[0];
-        QVERIFY(near(base.from, {0.1, 0.1}) && near(base.to, {0.1, 10.1}));
-        QVERIFY(near(Printer::instance().recording()->lines()[1].to, {0.1, 5.1}));
+        QVERIFY(nearCm(base.from, {0.1, 0.1}) && nearCm(base.to, {0.1, 10.1}));
+        QVERIFY(nearCm(Printer::instance().recording()->lines()[1].to, {0.1, 5.1}));
     }
 
     void sheetsPrintTheSamePages()
@@ -205,7 +203,7 @@ private slots:
         storeMargins(Chamber::Queen, "40", "6");
         Printer::instance().useRecording();
         printFaceTriangles(inputsFor(Chamber::Queen, "5,00", "10,00", "9,51"));
-        QVERIFY(near(Printer::instance().recording()->lines()[0].from, {4, 0.6}));
+        QVERIFY(nearCm(Printer::instance().recording()->lines()[0].from, {4, 0.6}));
     }
 
     // Whatever an earlier print left, the lines are solid and one dot wide,

@@ -1,6 +1,6 @@
 // The moon's fundamental arguments, the nutation and the obliquity.
-#include "engine_test_support.h"
 #include "moon/MoonSeriesTables.h"
+#include "support/MoonEngineTest.h"
 
 #include <QHash>
 #include <QTest>

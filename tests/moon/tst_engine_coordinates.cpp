@@ -1,7 +1,7 @@
 // Right ascension, declination, elongation with its side, phase, and the
 // whole report of one instant.
-#include "engine_test_support.h"
 #include "moon/MoonReport.h"
+#include "support/MoonEngineTest.h"
 
 #include <QTest>
 

@@ -1,6 +1,6 @@
 // The distance series, the parallax and their report lines.
-#include "engine_test_support.h"
 #include "moon/MoonReport.h"
+#include "support/MoonEngineTest.h"
 
 #include <QTest>
 

@@ -1,6 +1,7 @@
 // The moon instant: its two sources, its Julian day and its report line.
-#include "engine_test_support.h"
 #include "moon/MoonReport.h"
+#include "support/FixedClock.h"
+#include "support/MoonEngineTest.h"
 
 #include <QDateTime>
 #include <QTest>
@@ -9,13 +10,6 @@ using namespace ModulePosLune;
 using EngineTest::instant;
 
 namespace {
-
-class FixedClock : public UtcClock {
-public:
-    explicit FixedClock(SystemTime t) : time(t) {}
-    SystemTime maintenant() const override { return time; }
-    SystemTime time;
-};
 
 SystemTime clockReading(int year, int month, int day, int hour, int minute, int second, int ms)
 {

@@ -1,6 +1,6 @@
 // The latitude series and the latitude line of the report.
-#include "engine_test_support.h"
 #include "moon/MoonReport.h"
+#include "support/MoonEngineTest.h"
 
 #include <QTest>
 

@@ -1,6 +1,6 @@
 // The longitude series and the longitude line of the report.
-#include "engine_test_support.h"
 #include "moon/MoonReport.h"
+#include "support/MoonEngineTest.h"
 
 #include <QTest>
 

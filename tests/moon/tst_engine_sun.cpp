@@ -1,5 +1,5 @@
 // The Sun's apparent longitude and the mean longitudes of the planets.
-#include "engine_test_support.h"
+#include "support/MoonEngineTest.h"
 
 #include <QTest>
 

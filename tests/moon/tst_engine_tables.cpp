@@ -1,7 +1,7 @@
 // The compiled-in series: sizes, order and the published facts about their
 // rows, so that a damaged row shows before it shifts a report line.
-#include "engine_test_support.h"
 #include "moon/MoonSeriesTables.h"
+#include "support/MoonEngineTest.h"
 
 #include <QTest>
 

@@ -1,4 +1,5 @@
 #include "moon/MonthPhases.h"
+#include "moon/MoonProgramValues.h"
 #include "moon/MoonReport.h"
 #include "moon/ui/About.h"
 #include "moon/ui/CaptionLabel.h"
@@ -15,7 +16,7 @@
 #include <QMimeData>
 #include <QTest>
 
-#include "moon_window_support.h"
+#include "support/MoonWindowSetup.h"
 #include "support/ProgramSandbox.h"
 
 using ModulePosLune::valeurs;

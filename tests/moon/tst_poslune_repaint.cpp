@@ -9,7 +9,7 @@
 #include <QTest>
 #include <QWindow>
 
-#include "moon_window_support.h"
+#include "support/MoonWindowSetup.h"
 #include "support/ProgramSandbox.h"
 
 // What the moon window shows on screen after its captions change: every

@@ -1,4 +1,5 @@
 #include "moon/MonthPhases.h"
+#include "moon/MoonProgramValues.h"
 #include "moon/YearTable.h"
 #include "moon/ui/CaptionLabel.h"
 #include "moon/ui/PosLune.h"
@@ -17,7 +18,7 @@
 #include <QTextDocument>
 #include <QTimer>
 
-#include "moon_window_support.h"
+#include "support/MoonWindowSetup.h"
 #include "support/ProgramSandbox.h"
 
 using ModulePosLune::valeurs;

@@ -20,21 +20,6 @@ using PdfTools::run;
 
 using PdfTools::dark;
 
-// Start and length of the first dark run on row y.
-QPair<int, int> darkRun(const QImage &image, int y)
-{
-    int start = -1;
-    for (int x = 0; x < image.width(); ++x) {
-        if (dark(image.pixel(x, y))) {
-            if (start < 0)
-                start = x;
-        } else if (start >= 0) {
-            return {start, x - start};
-        }
-    }
-    return {start, start < 0 ? 0 : image.width() - start};
-}
-
 // A small window with a coloured panel and a button that a print hides.
 struct TestWindow {
     QWidget window;
@@ -623,7 +608,7 @@ private slots:
         QVERIFY(printer.EndDoc());
         const QImage page = PdfTools::render(pdf, 1, dir.path());
         QVERIFY(qAbs(page.width() - 2100) <= 1 && qAbs(page.height() - 2970) <= 1);
-        const auto [start, length] = darkRun(page, 150);
+        const auto [start, length] = PdfTools::firstDarkRunInRow(page, 150);
         QVERIFY2(qAbs(start - 150) <= 1 && qAbs(length - 1000) <= 2,
                  qPrintable(QString("%1 %2").arg(start).arg(length)));
         // The dotted line, a hairline on one of the rows around 250, is dots

@@ -17,6 +17,7 @@
 #include "support/PdfTools.h"
 
 #include "support/ProgramSandbox.h"
+#include "support/WindowChecks.h"
 
 namespace {
 
@@ -25,16 +26,6 @@ const QString kBaseKind = "Calculer à Partir de la Base d'un Triangle";
 const QString kPrompt = "Cliquer sur les étiquettes de gauche pour plus de renseignements";
 
 using PdfTools::run;
-
-// Whether every pixel of the rectangle is nearly white.
-bool blank(const QImage &image, const QRect &area)
-{
-    for (int y = area.top(); y <= area.bottom(); ++y)
-        for (int x = area.left(); x <= area.right(); ++x)
-            if (qGray(image.pixel(x, y)) < 240)
-                return false;
-    return true;
-}
 
 } // namespace
 

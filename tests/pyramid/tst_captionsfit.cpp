@@ -26,7 +26,7 @@
 #include <QTextDocument>
 #include <algorithm>
 
-#include "moon/moon_window_support.h"
+#include "support/MoonWindowSetup.h"
 #include "support/ProgramSandbox.h"
 
 namespace {

@@ -10,7 +10,10 @@
 namespace PdfTools {
 
 namespace {
-template <typename Dark> QPair<int, int> longestRun(int count, Dark isDark)
+enum class Run { Longest, First };
+
+// Start and length of the longest dark run, or of the first one.
+template <typename Dark> QPair<int, int> darkRun(Run which, int count, Dark isDark)
 {
     QPair<int, int> best{-1, 0};
     int start = -1;
@@ -21,6 +24,8 @@ template <typename Dark> QPair<int, int> longestRun(int count, Dark isDark)
         } else if (start >= 0) {
             if (i - start > best.second)
                 best = {start, i - start};
+            if (which == Run::First)
+                break;
             start = -1;
         }
     }
@@ -138,12 +143,17 @@ bool dark(QRgb pixel)
 
 QPair<int, int> longestDarkRunInColumn(const QImage &image, int x)
 {
-    return longestRun(image.height(), [&](int y) { return dark(image.pixel(x, y)); });
+    return darkRun(Run::Longest, image.height(), [&](int y) { return dark(image.pixel(x, y)); });
 }
 
 QPair<int, int> longestDarkRunInRow(const QImage &image, int y)
 {
-    return longestRun(image.width(), [&](int x) { return dark(image.pixel(x, y)); });
+    return darkRun(Run::Longest, image.width(), [&](int x) { return dark(image.pixel(x, y)); });
+}
+
+QPair<int, int> firstDarkRunInRow(const QImage &image, int y)
+{
+    return darkRun(Run::First, image.width(), [&](int x) { return dark(image.pixel(x, y)); });
 }
 
 QList<Stroke> strokes(const QString &pdf, int page, const QString &dir)

@@ -25,6 +25,8 @@ bool dark(QRgb pixel);
 // Start and length of the longest dark run on column x (or row y).
 QPair<int, int> longestDarkRunInColumn(const QImage &image, int x);
 QPair<int, int> longestDarkRunInRow(const QImage &image, int y);
+// Start and length of the first dark run on row y; (-1, 0) when there is none.
+QPair<int, int> firstDarkRunInRow(const QImage &image, int y);
 
 // A straight line that a page strokes, in millimetres from the paper's
 // top-left corner.
