@@ -15,7 +15,7 @@
 #include <QPrinterInfo>
 #include <QTest>
 
-#include "moon/moon_window_support.h"
+#include "support/MoonWindowSetup.h"
 #include "support/PdfTools.h"
 #include "support/PrivateSpooler.h"
 #include "support/ProgramSandbox.h"

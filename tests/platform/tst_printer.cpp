@@ -647,7 +647,7 @@ private slots:
         QVERIFY(printer.EndDoc());
         const QImage page = PdfTools::render(pdf, 1, dir.path());
         const int corner = qRound(marginMm * 10) + 100;
-        const auto [start, length] = darkRun(page, corner);
+        const auto [start, length] = PdfTools::firstDarkRunInRow(page, corner);
         QVERIFY2(qAbs(start - corner) <= 1 && qAbs(length - 1000) <= 2,
                  qPrintable(QString("%1 %2").arg(start).arg(length)));
     }
@@ -668,7 +668,7 @@ private slots:
         QVERIFY(printer.Print("B"));
         QVERIFY(printer.EndDoc());
         const QImage page = PdfTools::render(pdf, 1, dir.path());
-        const auto [start, length] = darkRun(page, 150);
+        const auto [start, length] = PdfTools::firstDarkRunInRow(page, 150);
         QVERIFY2(qAbs(start - 50) <= 1 && qAbs(length - 100) <= 2,
                  qPrintable(QString("%1 %2").arg(start).arg(length)));
         for (int y = 0; y < page.height(); ++y)

@@ -10,7 +10,7 @@
 #include <QTest>
 #include <functional>
 
-#include "moon/moon_window_support.h"
+#include "support/MoonWindowSetup.h"
 #include "support/ProgramSandbox.h"
 
 namespace {
