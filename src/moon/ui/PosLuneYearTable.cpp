@@ -16,8 +16,67 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QPointer>
+#include <QTextBlock>
+#include <QTextCursor>
+#include <QTextDocument>
 
 using ModulePosLune::valeurs;
+
+namespace {
+
+// Holds back the painting of a widget and its children while it lives; the
+// widget is painted afresh afterwards, if it is still there.
+class PaintHold {
+public:
+    explicit PaintHold(QWidget *widget) : widget_(widget) { widget->setUpdatesEnabled(false); }
+    ~PaintHold()
+    {
+        if (widget_)
+            widget_->setUpdatesEnabled(true);
+    }
+    PaintHold(const PaintHold &) = delete;
+    PaintHold &operator=(const PaintHold &) = delete;
+
+private:
+    QPointer<QWidget> widget_;
+};
+
+// One step of the trim at the end of the table: when the last character of
+// the box's text is a line end or a blank, it goes (a paragraph break, CR
+// LF, as a whole) and the caret stays at the end; false when it stays. Only
+// the last block is read, not the whole text.
+bool trimLastCharacter(RichTextBox *box)
+{
+    QTextDocument *doc = box->document();
+    const QTextBlock last = doc->lastBlock();
+    const QString text = last.text();
+    QChar c;
+    int from = 0;
+    int to = 0;
+    if (!text.isEmpty()) {
+        c = text.back() == QChar::LineSeparator ? QChar(u'\n') : text.back();
+        to = last.position() + int(text.size());
+        from = to - 1;
+    } else if (const QTextBlock before = last.previous(); before.isValid()) {
+        c = u'\n'; // of the CR LF before the empty last block
+        from = before.position() + before.length() - 1;
+        to = last.position();
+    } else {
+        return false; // the text is empty
+    }
+    if (!Phases::trimmedFromEnd(c))
+        return false;
+    QTextCursor cursor(doc);
+    cursor.setPosition(from);
+    cursor.setPosition(to, QTextCursor::KeepAnchor);
+    cursor.beginEditBlock();
+    cursor.removeSelectedText();
+    cursor.endEditBlock();
+    box->setTextCursor(cursor);
+    return true;
+}
+
+} // namespace
 
 void PosLune::Command1_Click()
 {
@@ -85,6 +144,9 @@ bool PosLune::Lune_Annee()
         if (!yield())
             return false;
         m.annee_calcul = annee;
+        // The yields within a month run events but paint the table only
+        // once the month is written.
+        const PaintHold hold(RichTextBox1);
         const Phases::YearTableMonth month = builder.nextMonth(RichTextBox1->Text().isEmpty());
         appendToTable(month.head);
         List1 = month.selection.candidates;
@@ -98,16 +160,14 @@ bool PosLune::Lune_Annee()
     }
     appendToTable(Phases::YearTableBuilder::end());
     RichTextBox1->SetFocus();
-    // Trim the line ends and blanks at the end, one character a step.
+    // Trim the line ends and blanks at the end, one character a step; the
+    // trimmed table is painted after the build.
+    const PaintHold hold(RichTextBox1);
     for (;;) {
         if (!yield())
             return false;
-        const QString text = RichTextBox1->Text();
-        if (text.isEmpty() || !Phases::trimmedFromEnd(text.back()))
+        if (!trimLastCharacter(RichTextBox1))
             break;
-        RichTextBox1->SetSelStart(text.size() - 1);
-        RichTextBox1->SetSelLength(1);
-        RichTextBox1->SetSelText(QString());
     }
     RichTextBox1->SetSelStart(0);
     return true;
