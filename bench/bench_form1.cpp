@@ -1,16 +1,8 @@
 // Start-up of the main window (created, loaded and shown) and one calculation
 // through its "Calcul" command, on Qt's offscreen platform.
-#include "platform/SingleInstance.h"
+#include "WindowBenchMain.h"
 #include "platform/ui/Controls.h"
-#include "platform/ui/Fonts.h"
-#include "platform/ui/Messages.h"
-#include "platform/ui/WindowRegistry.h"
 #include "pyramid/ui/Form1.h"
-#include "settings/ProgramFolder.h"
-
-#include <QApplication>
-#include <QTemporaryDir>
-#include <benchmark/benchmark.h>
 
 namespace {
 
@@ -52,17 +44,5 @@ BENCHMARK(BM_Calculation)
 
 int main(int argc, char **argv)
 {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    Fonts::installSubstitutions();
-    QTemporaryDir folder;
-    setProgramFolderOverride(folder.path());
-    SingleInstance::setLockName(folder.filePath("bench.lock"));
-    WindowRegistry::instance().setEndAction([] {});
-    Messages::Recorder quiet;
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    SingleInstance::reset();
-    return 0;
+    return runWindowBenchmarks(argc, argv);
 }

@@ -1,5 +1,7 @@
 #include "moon/YearTable.h"
 
+#include "moon/YearTableBuilder.h"
+
 namespace Phases {
 
 namespace {
@@ -38,14 +40,15 @@ QString yearWarning()
            crlf + QStringLiteral("(valable uniquement pour la France). ") + crlf;
 }
 
+bool trimmedFromEnd(QChar c)
+{
+    return c == u'\n' || c == u'\r' || c == u' ';
+}
+
 QString trimTableEnd(QString text)
 {
-    while (!text.isEmpty()) {
-        const QChar last = text.back();
-        if (last != u'\n' && last != u'\r' && last != u' ')
-            break;
+    while (!text.isEmpty() && trimmedFromEnd(text.back()))
         text.chop(1);
-    }
     return text;
 }
 
@@ -54,15 +57,13 @@ YearTable yearTable(int year)
     YearTable table;
     table.year = year;
     QString text;
-    for (int month = 1; month <= 12; ++month) {
-        text += text.isEmpty() ? yearTitle(year) : crlf.repeated(3);
-        text += monthLabel(month) + QString::number(year);
-        MonthSelection &selection = table.months[month - 1];
-        selection = selectMonth(month, year);
-        for (const PhaseLine &line : selection.lines)
-            text += yearPhaseLine(line);
+    YearTableBuilder builder(year);
+    while (builder.hasNextMonth()) {
+        YearTableMonth month = builder.nextMonth(text.isEmpty());
+        text += month.text();
+        table.months[month.month - 1] = std::move(month.selection);
     }
-    text += yearWarning();
+    text += YearTableBuilder::end();
     table.text = trimTableEnd(text);
     return table;
 }

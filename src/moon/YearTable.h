@@ -21,6 +21,10 @@ QString yearPhaseLine(const PhaseLine &line);
 // The warning block, from its three leading CR LF to its last CR LF.
 QString yearWarning();
 
+// The characters that the end of the table loses: line feed, carriage
+// return, blank.
+bool trimmedFromEnd(QChar c);
+
 // The text without its trailing line feeds, carriage returns and blanks.
 QString trimTableEnd(QString text);
 
@@ -30,7 +34,7 @@ struct YearTable {
     QString text; // the whole table, trimmed
 };
 
-// The table of one year, built month by month as the window shows it.
+// The table of one year, from the year-table builder.
 YearTable yearTable(int year);
 
 } // namespace Phases

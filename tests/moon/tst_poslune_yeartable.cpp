@@ -1,6 +1,7 @@
 #include "moon/MonthPhases.h"
 #include "moon/MoonProgramValues.h"
 #include "moon/YearTable.h"
+#include "moon/YearTableBuilder.h"
 #include "moon/ui/CaptionLabel.h"
 #include "moon/ui/PosLune.h"
 #include "platform/ui/BoxText.h"
@@ -17,6 +18,7 @@
 #include <QTextBlock>
 #include <QTextDocument>
 #include <QTimer>
+#include <functional>
 
 #include "support/MoonWindowSetup.h"
 #include "support/ProgramSandbox.h"
@@ -30,6 +32,64 @@ const QString kFolderName = QStringLiteral("Ephémérides Lunaires");
 QString fileName(int year)
 {
     return QStringLiteral("Ephémérides Lunaires pour l'Année %1.RTF").arg(year);
+}
+
+// What the events that run inside the build's yields find: the box's text,
+// the month and year of the moon instant, the candidates list.
+struct Seen {
+    QString text;
+    double mois = 0;
+    double annee = 0;
+    QStringList list;
+};
+
+// Runs a step once in each pass of the event loop, so once in each yield of
+// a build that runs no event loop of its own: an event that posts itself
+// anew is delivered in the next pass.
+class EachYield : public QObject {
+public:
+    explicit EachYield(std::function<void()> step) : step(std::move(step)) { post(); }
+
+    bool event(QEvent *e) override
+    {
+        if (e->type() != QEvent::User)
+            return QObject::event(e);
+        step();
+        post();
+        return true;
+    }
+
+private:
+    void post() { QCoreApplication::postEvent(this, new QEvent(QEvent::User)); }
+    std::function<void()> step;
+};
+
+// The text of the year table each time its box is painted.
+class PaintWatch : public QObject {
+public:
+    explicit PaintWatch(RichTextBox *box) : box(box) { box->viewport()->installEventFilter(this); }
+    QStringList painted;
+
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::Paint)
+            painted << box->Text();
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    RichTextBox *box;
+};
+
+// The table's text as it stands at the end of each month, the empty box
+// first: ends[m] holds January to the month m.
+QStringList monthEnds(int year)
+{
+    QStringList ends{QString()};
+    Phases::YearTableBuilder builder(year);
+    while (builder.hasNextMonth())
+        ends << ends.back() + builder.nextMonth(ends.back().isEmpty()).text();
+    return ends;
 }
 } // namespace
 
@@ -126,6 +186,115 @@ private slots:
         });
         w.Command1_Click();
         QCOMPARE(w.RichTextBox1->Text(), Phases::yearTable(2009).text);
+    }
+
+    // Every event that runs inside a yield finds the table as far as the
+    // build has written it, the month of the build and its year (after the
+    // first yield), and the month's candidates; then three trimming steps.
+    void whatTheYieldsSee_data()
+    {
+        QTest::addColumn<int>("year");
+        QTest::newRow("1500, no phase line") << 1500;
+        QTest::newRow("2009") << 2009;
+        QTest::newRow("3722") << 3722;
+        QTest::newRow("4500") << 4500;
+    }
+    void whatTheYieldsSee()
+    {
+        QFETCH(int, year);
+        PosLune &w = setup->openTyped();
+        MoonWindowSetup::type(w, "15", "6", QString::number(year));
+        std::vector<Seen> expected;
+        QString text;
+        Phases::YearTableBuilder builder(year);
+        for (int mois = 1; builder.hasNextMonth(); ++mois) {
+            const QStringList before = expected.empty() ? QStringList() : expected.back().list;
+            expected.push_back({text, double(mois), double(year), before});
+            const Phases::YearTableMonth month = builder.nextMonth(text.isEmpty());
+            text += month.head;
+            for (const QString &addition : month.additions) {
+                text += addition;
+                expected.push_back({text, double(mois), double(year), month.selection.candidates});
+            }
+        }
+        text += Phases::YearTableBuilder::end();
+        QVERIFY(text.endsWith(". \r\n"));
+        for (const QString &trimmed : {text, text.chopped(2), text.chopped(3)})
+            expected.push_back({trimmed, 13, double(year), expected.back().list});
+
+        std::vector<Seen> seen;
+        {
+            const EachYield look([&] {
+                const auto &m = valeurs().instant;
+                seen.push_back({w.RichTextBox1->Text(), m.mois_calcul, m.annee_calcul, w.List1});
+            });
+            w.Command1_Click();
+        }
+        QCOMPARE(seen.size(), expected.size());
+        for (size_t i = 0; i < seen.size(); ++i) {
+            const QByteArray at = "yield " + QByteArray::number(qulonglong(i));
+            QVERIFY2(seen[i].text == expected[i].text, at);
+            QVERIFY2(seen[i].mois == expected[i].mois, at);
+            if (i == 0)
+                continue; // the year and the list as the build found them
+            QVERIFY2(seen[i].annee == expected[i].annee, at);
+            QVERIFY2(seen[i].list == expected[i].list, at);
+        }
+        QCOMPARE(w.RichTextBox1->Text(), Phases::yearTable(year).text);
+    }
+
+    // Text typed at the end of the table while it is trimmed is trimmed
+    // with it: blanks, line breaks and paragraph breaks, up to the first
+    // other character.
+    void trimTakesWhatIsTypedAtTheEnd_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::newRow("blank") << " ";
+        QTest::newRow("line break") << "\n";
+        QTest::newRow("paragraph break") << "\r\n";
+        QTest::newRow("mixed run") << " \r\n\n \r\n\r\n ";
+        QTest::newRow("tab stays") << "\t \r\n";
+        QTest::newRow("word then blanks") << "\r\nFin \n ";
+    }
+    void trimTakesWhatIsTypedAtTheEnd()
+    {
+        QFETCH(QString, typed);
+        PosLune &w = setup->openTyped();
+        MoonWindowSetup::type(w, "15", "1", "2009");
+        const QString warned = monthEnds(2009).back() + Phases::YearTableBuilder::end();
+        // At the first trimming step, once the warning is written.
+        QString before;
+        const EachYield typist([&] {
+            RichTextBox *box = w.RichTextBox1;
+            if (before.isEmpty() && box->Text() == warned) {
+                box->SetSelStart(box->Text().size());
+                box->SetSelText(typed);
+                before = box->Text();
+            }
+        });
+        w.Command1_Click();
+        QVERIFY(!before.isEmpty());
+        QCOMPARE(w.RichTextBox1->Text(), Phases::trimTableEnd(before));
+        QCOMPARE(w.RichTextBox1->SelStart(), 0);
+    }
+
+    // The growing table is painted at the end of each month and once
+    // trimmed, never with a month half written.
+    void paintsWholeMonths()
+    {
+        PosLune &w = setup->openTyped();
+        MoonWindowSetup::type(w, "15", "1", "2009");
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        const QStringList ends = monthEnds(2009);
+        const QString warned = ends.back() + Phases::YearTableBuilder::end();
+        const QString table = Phases::yearTable(2009).text;
+        PaintWatch watch(w.RichTextBox1);
+        w.Command1_Click();
+        QTRY_VERIFY(!watch.painted.isEmpty() && watch.painted.back() == table);
+        for (const QString &text : watch.painted)
+            QVERIFY2(ends.contains(text) || text == warned || text == table, qPrintable(text));
+        for (int month = 1; month < 12; ++month)
+            QVERIFY2(watch.painted.contains(ends[month]), qPrintable(QString::number(month)));
     }
 
     void closingTheWindowDuringTheBuild()

@@ -1,33 +1,26 @@
 #include "moon/ui/PosLune.h"
 
 #include "moon/MonthPhases.h"
+#include "moon/MoonMessages.h"
 #include "moon/MoonProgramValues.h"
 #include "moon/MoonReport.h"
-#include "moon/YearTable.h"
 #include "moon/ui/About.h"
 #include "moon/ui/CaptionLabel.h"
 #include "moon/ui/MoonPictures.h"
 #include "platform/SingleInstance.h"
-#include "platform/SinglePrecision.h"
 #include "platform/Twips.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/Fonts.h"
 #include "platform/ui/Messages.h"
-#include "platform/ui/Printer.h"
 #include "platform/ui/RichTextBox.h"
 #include "platform/ui/WindowRegistry.h"
 #include "pyramid/ui/MainWindow.h"
-#include "settings/ProgramFolder.h"
 #include "settings/ui/WindowUtilities.h"
 
-#include <QCoreApplication>
 #include <QDesktopServices>
 #include <QDir>
-#include <QKeyEvent>
-#include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
-#include <QPointer>
 #include <QRegularExpressionValidator>
 #include <QUrl>
 #include <algorithm>
@@ -36,10 +29,6 @@ using ModulePosLune::valeurs;
 
 namespace {
 
-const QString kTitre = QStringLiteral("Vorna 2009");
-const QString kDossier = QStringLiteral("Ephémérides Lunaires");
-const QString kPied = QStringLiteral("Vorna 2009 V:2.0.0");
-const QString kCrLf = QStringLiteral("\r\n");
 const QString kTempsReelArrete = QStringLiteral("Stopé le Calcul en Temps Réel");
 const QString kTempsReel = QStringLiteral("Calcul en Temps Réel");
 
@@ -140,32 +129,6 @@ GraphicButton *makeButton(QWidget *parent, const QString &caption, const Place &
     button->setPalette(pal);
     button->setGeometry(rectOf(place));
     return button;
-}
-
-// The number a box's text begins with, as a whole number within reach of
-// every caller (the boxes hold at most four digits).
-int boxNumber(const QLineEdit *box)
-{
-    const double v = ModulePosLune::valeurTexte(box->text());
-    return static_cast<int>(std::clamp(v, -1.0e6, 1.0e6));
-}
-
-// A text written by the program: the box's change rule runs, nested, and
-// the caret goes to the start, where the focus rule selects from.
-void writeBox(QLineEdit *box, const QString &text)
-{
-    if (box->text() == text)
-        return;
-    box->setText(text);
-    box->setCursorPosition(0);
-}
-
-// A correction of an entry rule: the text written, then the whole of it
-// selected from the start so that the next digit replaces it.
-void writeSelected(QLineEdit *box, const QString &text, int length = 3)
-{
-    writeBox(box, text);
-    box->setSelection(0, std::min<int>(length, box->text().size()));
 }
 
 PosLune::FolderOpener &folderOpener()
@@ -414,6 +377,7 @@ void PosLune::paintEvent(QPaintEvent *event)
 
     if (!dirty.intersects(moonArea()))
         return;
+
     for (const PhaseDrawing::Figure &f : phase_.figures) {
         const QColor outline(f.outline.r, f.outline.g, f.outline.b);
         QPen line(outline);
@@ -458,169 +422,6 @@ void PosLune::Command6_Click()
     Timer2->start();
 }
 
-// ---------------------------------------------------------------- boxes
-
-void PosLune::ecritCases()
-{
-    // One copy of the instant for the six writes: each write runs the rule
-    // of its row, which reads the boxes not yet written back into the
-    // instant (a new minute would otherwise get the old second).
-    const ModulePosLune::MoonInstant m = valeurs().instant;
-    writeBox(Date[0], ModulePosLune::chiffres(m.jour_calcul, 2));
-    writeBox(Date[1], ModulePosLune::chiffres(m.mois_calcul, 2));
-    writeBox(Date[2], ModulePosLune::chiffres(m.annee_calcul, 4));
-    writeBox(Heure[0], ModulePosLune::chiffres(m.heure_calcul, 2));
-    writeBox(Heure[1], ModulePosLune::chiffres(m.minute_calcul, 2));
-    writeBox(Heure[2], ModulePosLune::chiffres(m.seconde_calcul, 2));
-}
-
-void PosLune::setCasesEnabled(bool enabled)
-{
-    for (QLineEdit *box : {Date[0], Date[1], Date[2], Heure[0], Heure[1], Heure[2]})
-        box->setEnabled(enabled);
-}
-
-void PosLune::Date_Change()
-{
-    auto &m = valeurs().instant;
-    m.jour_calcul = ModulePosLune::valeurTexte(Date[0]->text());
-    m.mois_calcul = ModulePosLune::valeurTexte(Date[1]->text());
-    if (m.jour_calcul >= 32)
-        writeSelected(Date[0], QStringLiteral("31"));
-    if (m.mois_calcul >= 13)
-        writeSelected(Date[1], QStringLiteral("12"));
-    if (Date[1]->text() == QStringLiteral("00") || Date[1]->text().isEmpty())
-        writeSelected(Date[1], QStringLiteral("01"));
-}
-
-void PosLune::Heure_Change()
-{
-    auto &m = valeurs().instant;
-    m.heure_calcul = ModulePosLune::valeurTexte(Heure[0]->text());
-    m.minute_calcul = ModulePosLune::valeurTexte(Heure[1]->text());
-    m.seconde_calcul = SinglePrecision::narrow(ModulePosLune::valeurTexte(Heure[2]->text()));
-    if (m.heure_calcul >= 24)
-        writeSelected(Heure[0], QStringLiteral("00"));
-    if (m.minute_calcul >= 60)
-        writeSelected(Heure[1], QStringLiteral("59"));
-    if (m.seconde_calcul >= 60)
-        writeSelected(Heure[2], QStringLiteral("59"));
-}
-
-bool PosLune::eventFilter(QObject *watched, QEvent *event)
-{
-    auto *box = qobject_cast<QLineEdit *>(watched);
-    const bool isDate = std::find(Date.begin(), Date.end(), box) != Date.end();
-    const bool isHeure = std::find(Heure.begin(), Heure.end(), box) != Heure.end();
-    if (!isDate && !isHeure)
-        return ProgramWindow::eventFilter(watched, event);
-
-    if (event->type() == QEvent::KeyPress) {
-        // Digits and the control characters from backspace to Enter pass;
-        // keys without a character (arrows, Delete) are the box's own.
-        auto *key = static_cast<QKeyEvent *>(event);
-        if (key->key() == Qt::Key_Delete || key->text().isEmpty())
-            return false;
-        const char16_t c = key->text().front().unicode();
-        if ((c >= u'0' && c <= u'9') || (c >= 8 && c <= 13))
-            return false;
-        Messages::beep();
-        return true;
-    }
-    switch (event->type()) {
-    case QEvent::MouseButtonPress:
-    case QEvent::MouseButtonRelease:
-    case QEvent::MouseButtonDblClick:
-        // The middle button pastes the selection on its release.
-        if (static_cast<QMouseEvent *>(event)->button() == Qt::MiddleButton)
-            return true;
-        break;
-    case QEvent::DragEnter:
-    case QEvent::DragMove:
-    case QEvent::Drop:
-        event->ignore();
-        return true;
-    case QEvent::FocusIn: {
-        // Every box of the row gets its selection length from its selection
-        // start, or its caret when nothing is selected (the caret of a
-        // selection made from the start stands at its end).
-        const auto &row = isDate ? Date : Heure;
-        const int lengths[3] = {3, 3, isDate ? 4 : 3};
-        for (int i = 0; i < 3; ++i) {
-            QLineEdit *b = row[i];
-            const int start = b->hasSelectedText() ? b->selectionStart() : b->cursorPosition();
-            b->setSelection(start, std::min<int>(lengths[i], b->text().size() - start));
-        }
-        break;
-    }
-    default:
-        break;
-    }
-    return ProgramWindow::eventFilter(watched, event);
-}
-
-// ---------------------------------------------------------------- typed instant
-
-bool PosLune::verifie_date_saisie()
-{
-    const double mois = valeurs().instant.mois_calcul;
-    if (mois == 0)
-        writeSelected(Date[1], QStringLiteral("01"));
-    else if (mois >= 1 && mois <= 9)
-        writeBox(Date[1], ModulePosLune::chiffres(mois, 2));
-
-    const int annee = boxNumber(Date[2]);
-    if (annee >= 1500 && annee <= 4500)
-        return true;
-    Messages::show(QStringLiteral("Vous devez entrer une année supérieure ou égale à 1500 mais "
-                                  "inférieure \r\noù égale à 4500."),
-                   kTitre, Messages::Icon::Exclamation, Messages::Buttons::Ok);
-    Date[2]->setFocus();
-    Date[2]->setSelection(0, std::min<int>(4, Date[2]->text().size()));
-    return false;
-}
-
-void PosLune::Command3_Click()
-{
-    if (!verifie_date_saisie())
-        return;
-    position_lune();
-    dessine_lune(valeurs().phase_pourcent / 100);
-    hideYearTable(true);
-    Command5->setEnabled(true);
-    Label19->SetCaption(QString());
-    Lune();
-}
-
-void PosLune::Command5_Click()
-{
-    if (!verifie_date_saisie())
-        return;
-    Timer2->start();
-    Label19->SetCaption(QString());
-    Lune();
-}
-
-void PosLune::Command1_Click()
-{
-    if (!verifie_date_saisie())
-        return;
-    Command5->setEnabled(false);
-    RichTextBox1->show();
-    RichTextBox1->raise();
-    for (GraphicButton *b : {Command7, Command8, Command10})
-        b->raise();
-    QPointer<PosLune> self(this);
-    if (!Lune_Annee() || !self)
-        return; // the window went, or the table was closed or built anew meanwhile
-    Command7->show();
-    Command8->show();
-    Command10->show();
-    position_lune();
-    Label19->SetCaption(QString());
-    Lune();
-}
-
 // ---------------------------------------------------------------- month list
 
 void PosLune::Lune()
@@ -653,162 +454,7 @@ void PosLune::Timer2_Timer()
     }
 }
 
-// ---------------------------------------------------------------- year table
-
-void PosLune::hideYearTable(bool alsoClose)
-{
-    ++buildGeneration_; // a build in progress stops: its table is gone
-    RichTextBox1->hide();
-    Command7->hide();
-    Command8->hide();
-    if (alsoClose)
-        Command10->hide();
-}
-
-void PosLune::appendToTable(const QString &text)
-{
-    const int caret = RichTextBox1->SelStart();
-    const int length = RichTextBox1->SelLength();
-    const bool atEnd = caret + length >= RichTextBox1->Text().size();
-    RichTextBox1->SetSelStart(RichTextBox1->Text().size());
-    RichTextBox1->SetSelText(text);
-    if (!atEnd) { // the user's caret stays where it was
-        RichTextBox1->SetSelStart(caret);
-        RichTextBox1->SetSelLength(length);
-    }
-}
-
-bool PosLune::Lune_Annee()
-{
-    // The build keeps its own month and year: what runs inside its yields
-    // (a month list, an engine run, a typed year) cannot move it.
-    const int generation = ++buildGeneration_;
-    QPointer<PosLune> self(this);
-    const auto yield = [&] {
-        QCoreApplication::processEvents();
-        return self && self->buildGeneration_ == generation &&
-               !WindowRegistry::instance().isEnding();
-    };
-    auto &m = valeurs().instant;
-    RichTextBox1->SetText(QString());
-    m.mois_calcul = 1;
-    const int annee = boxNumber(Date[2]);
-    tableYear_ = annee;
-    for (int mois = 1; mois <= 12; ++mois) {
-        if (!yield())
-            return false;
-        m.annee_calcul = annee;
-        QString head =
-            RichTextBox1->Text().isEmpty() ? Phases::yearTitle(annee) : kCrLf.repeated(3);
-        head += Phases::monthLabel(mois) + QString::number(annee);
-        appendToTable(head);
-        const Phases::MonthSelection selection = Phases::selectMonth(mois, annee);
-        List1 = selection.candidates;
-        for (const QString &candidate : selection.candidates) {
-            if (auto line = Phases::monthTest(candidate, mois))
-                appendToTable(Phases::yearPhaseLine(*line));
-            if (!yield())
-                return false;
-        }
-        m.mois_calcul = mois + 1;
-    }
-    appendToTable(Phases::yearWarning());
-    RichTextBox1->SetFocus();
-    // Trim the line ends and blanks at the end, one character a step.
-    for (;;) {
-        if (!yield())
-            return false;
-        const QString text = RichTextBox1->Text();
-        if (text.isEmpty() || (text.back() != u'\n' && text.back() != u'\r' && text.back() != u' '))
-            break;
-        RichTextBox1->SetSelStart(text.size() - 1);
-        RichTextBox1->SetSelLength(1);
-        RichTextBox1->SetSelText(QString());
-    }
-    RichTextBox1->SetSelStart(0);
-    return true;
-}
-
-void PosLune::addFooter()
-{
-    RichTextBox1->SetSelStart(RichTextBox1->Text().size());
-    RichTextBox1->SetSelText(kCrLf.repeated(3) + kPied);
-    RichTextBox1->SetSelStart(100000);
-    RichTextBox1->ensureCursorVisible();
-}
-
-void PosLune::Command7_Click()
-{
-    addFooter();
-    const QString copy = RichTextBox1->Text();
-    RichTextBox1->SetLocked(true);
-    Printer &printer = Printer::instance();
-    printer.setDocName(kTitre + QStringLiteral(" - Ephémérides ") + QString::number(tableYear_));
-    bool ok = printer.setFontName(QStringLiteral("Times New Roman"));
-    ok = printer.setFontSize(11) && ok;
-    ok = printer.setFontBold(true) && ok;
-    ok = printer.setPrintQuality(300) && ok;
-    ok = printer.setScaleMode(PrinterScale::Millimetres) && ok;
-    ok = printer.setScaleLeft(-17) && ok;
-    ok = printer.setScaleTop(-10) && ok;
-    ok = printer.setCurrentX(0) && ok;
-    ok = printer.setCurrentY(0) && ok;
-    ok = printer.Print(copy) && ok;
-    ok = printer.EndDoc() && ok;
-    RichTextBox1->SetLocked(false);
-    RichTextBox1->SetSelStart(0);
-    if (!ok) {
-        printer.KillDoc();
-        Messages::show(QStringLiteral("Impossible d'imprimer les Ephémérides Lunaires."), kTitre,
-                       Messages::Icon::Exclamation, Messages::Buttons::Ok);
-    }
-}
-
-QString PosLune::dossierEphemerides()
-{
-    return QDir(programFolder()).filePath(kDossier);
-}
-
-QString PosLune::fichierAnnee(int year)
-{
-    // The year is a number: the name cannot leave the folder.
-    return QDir(dossierEphemerides())
-        .filePath(QStringLiteral("Ephémérides Lunaires pour l'Année ") + QString::number(year) +
-                  QStringLiteral(".RTF"));
-}
-
-void PosLune::Command8_Click()
-{
-    addFooter();
-    const bool folderMade = QDir(programFolder()).mkpath(kDossier);
-    RichTextBox1->SetSelStart(0);
-    RichTextBox1->SetSelLength(100000);
-    RichTextBox1->SetSelFontName(QStringLiteral("Arial"));
-    RichTextBox1->SetSelFontSize(10);
-    RichTextBox1->SetSelBold(true);
-    const bool saved = folderMade && RichTextBox1->SaveFile(fichierAnnee(tableYear_));
-    RichTextBox1->SetSelStart(0);
-    RichTextBox1->SetSelLength(100000);
-    RichTextBox1->SetSelFontName(QStringLiteral("MS Sans Serif"));
-    RichTextBox1->SetSelFontSize(8);
-    RichTextBox1->SetSelBold(false);
-    RichTextBox1->SetSelStart(0);
-
-    const QString annee = QString::number(tableYear_);
-    const QString dossier = QDir::toNativeSeparators(dossierEphemerides());
-    if (saved) {
-        Messages::show(QStringLiteral("Les résultas des Ephémérides Lunaires pour l'année ") +
-                           annee + QStringLiteral(" ont été sauvegader dans ") + dossier + kCrLf +
-                           QStringLiteral(" Sous le nom de: Ephémérides Lunaires pour l'Année ") +
-                           annee + QStringLiteral(".RTF"),
-                       kTitre, Messages::Icon::Information, Messages::Buttons::Ok);
-    } else {
-        Messages::show(QStringLiteral("Les Ephémérides Lunaires pour l'année ") + annee +
-                           QStringLiteral(" n'ont pas pu être sauvegardées dans ") + dossier +
-                           QStringLiteral("."),
-                       kTitre, Messages::Icon::Critical, Messages::Buttons::Ok);
-    }
-}
+// ---------------------------------------------------------------- folder of tables
 
 void PosLune::setFolderOpener(FolderOpener opener)
 {
@@ -821,28 +467,17 @@ void PosLune::Command9_Click()
     // The first ordinary file: no folder, no hidden or system file.
     const bool holdsFile = !QDir(dossier).entryList(QDir::Files).isEmpty();
     if (!holdsFile) {
-        Messages::show(
-            QStringLiteral("Désolé mais le répetoire des Ephémérides Lunaires ne contient aucunes "
-                           "données \r\nactuellement. Veuillez d'abord cliquer sur le bouton "
-                           "'Ephémérides de l'Année Sélectionner' \r\npuis sauvegarder le résultat "
-                           "une fois le calcul terminé."),
-            kTitre, Messages::Icon::Critical, Messages::Buttons::Ok);
+        Messages::show(MoonMessages::folderEmpty(), MoonMessages::title(), Messages::Icon::Critical,
+                       Messages::Buttons::Ok);
         return;
     }
     const FolderOpener &opener = folderOpener();
     const bool opened = opener ? opener(dossier) : openOnDesktop(dossier);
     if (!opened) {
-        Messages::show(QStringLiteral("Impossible d'ouvrir le répertoire ") +
-                           QDir::toNativeSeparators(dossier) + QStringLiteral("."),
-                       kTitre, Messages::Icon::Critical, Messages::Buttons::Ok);
+        Messages::show(MoonMessages::folderNotOpened(dossier), MoonMessages::title(),
+                       Messages::Icon::Critical, Messages::Buttons::Ok);
         return;
     }
     setWindowState(windowState() | Qt::WindowMinimized);
     MainWindow::minimise();
-}
-
-void PosLune::Command10_Click()
-{
-    hideYearTable(true);
-    Command5->setEnabled(true);
 }

@@ -82,6 +82,9 @@ protected:
 
 private:
     void buildLayout();
+    // The number a box's text begins with, as a whole number within reach of
+    // every caller (the boxes hold at most four digits).
+    static int boxNumber(const QLineEdit *box);
     // Writes the six boxes from the moon instant as it stands now.
     void ecritCases();
     void setCasesEnabled(bool enabled);
