@@ -79,38 +79,21 @@ private:
     std::array<Unit, kArguments * kSpan> units;
 };
 
-// Every combination a·x + b·y of two angles, for the multipliers a from
-// aLow to aHigh and b from bLow to bHigh.
-template <int aLow, int aHigh, int bLow, int bHigh> class Pairs {
-public:
-    static constexpr int kWidth = bHigh - bLow + 1;
-    // The largest multipliers the table reads.
-    static constexpr int kMostA = std::max(-aLow, aHigh);
-    static constexpr int kMostB = std::max(-bLow, bHigh);
-
-    static bool holds(int a, int b) { return a >= aLow && a <= aHigh && b >= bLow && b <= bHigh; }
-    static int place(int a, int b) { return (a - aLow) * kWidth + (b - bLow); }
-
-    void build(const Multiples &m, Argument x, Argument y)
-    {
-        for (int a = aLow; a <= aHigh; ++a)
-            for (int b = bLow; b <= bHigh; ++b)
-                units[place(a, b)] = m(x, a) * m(y, b);
-    }
-    Unit operator[](int place) const { return units[place]; }
-
-private:
-    std::array<Unit, (aHigh - aLow + 1) * kWidth> units;
+// Every row of the main problem and of the nutation combines a multiple of D
+// with one of M, and a multiple of M' with one of F (the nutation's with a
+// multiple of Omega too): the combinations the tables hold, each made once a
+// run, as the places of their two multiples.
+struct Pair {
+    int first;
+    int second;
 };
 
-// D with M, and M' with F: every row of the main problem and of the nutation
-// is one pair of each (the nutation's with a multiple of Omega).
-using PairsDM = Pairs<-2, 8, -4, 4>;
-using PairsMF = Pairs<-6, 6, -4, 4>;
+// At most that many combinations.
+constexpr int kMostPairs = 160;
 
 struct MainRow {
     double amplitude;
-    int dm; // places in the tables of pairs
+    int dm; // places among the combinations
     int mf;
 };
 
@@ -181,13 +164,14 @@ OtherTerm otherTerm(const LatitudePlanetaryTerm &t)
 }
 
 // The tables as the sums read them, made once: the rows of the main problem
-// and of the nutation as places in the tables of pairs, the other rows with
+// and of the nutation as places among the combinations, the other rows with
 // the sine and cosine of their phase, and the largest multiplier of each
 // argument.
 struct SeriesLayout {
     std::vector<MainRow> longitudeMain, latitudeMain, distance;
     std::vector<NutationRow> nutationLongitude, nutationObliquity;
     std::vector<OtherRow> longitudeOther, latitudeOther; // in the order they are summed
+    std::vector<Pair> pairs;
     std::array<int, kArguments> largest{};
 
     void note(Argument a, int multiplier)
@@ -196,21 +180,30 @@ struct SeriesLayout {
         if (largest[a] > kLargest)
             qFatal("A moon series row has a multiplier beyond %d", kLargest);
     }
-    template <class Term> std::pair<int, int> pairs(const Term &t)
+    int pair(Argument x, int kx, Argument y, int ky)
     {
-        note(D, t.d);
-        note(M, t.m);
-        note(MPrime, t.mPrime);
-        note(F, t.f);
-        if (!PairsDM::holds(t.d, t.m) || !PairsMF::holds(t.mPrime, t.f))
-            qFatal("A moon series row lies outside the tables of pairs");
-        return {PairsDM::place(t.d, t.m), PairsMF::place(t.mPrime, t.f)};
+        note(x, kx);
+        note(y, ky);
+        const Pair p{Multiples::place(x, kx), Multiples::place(y, ky)};
+        const auto found = std::find_if(pairs.begin(), pairs.end(), [&p](const Pair &q) {
+            return q.first == p.first && q.second == p.second;
+        });
+        if (found != pairs.end())
+            return int(found - pairs.begin());
+        if (pairs.size() == kMostPairs)
+            qFatal("The moon series combine more than %d pairs of arguments", kMostPairs);
+        pairs.push_back(p);
+        return int(pairs.size()) - 1;
+    }
+    template <class Term> std::pair<int, int> pairsOf(const Term &t)
+    {
+        return {pair(D, t.d, M, t.m), pair(MPrime, t.mPrime, F, t.f)};
     }
     std::vector<MainRow> mainRows(std::span<const MainTerm> terms)
     {
         std::vector<MainRow> rows;
         for (const MainTerm &t : terms) {
-            const auto [dm, mf] = pairs(t);
+            const auto [dm, mf] = pairsOf(t);
             rows.push_back({t.amplitude, dm, mf});
         }
         return rows;
@@ -219,7 +212,7 @@ struct SeriesLayout {
     {
         std::vector<NutationRow> rows;
         for (const NutationTerm &t : terms) {
-            const auto [dm, mf] = pairs(t);
+            const auto [dm, mf] = pairsOf(t);
             note(Omega, t.omega);
             rows.push_back({t.coefficient, t.coefficientT, dm, mf, t.omega});
         }
@@ -243,10 +236,6 @@ struct SeriesLayout {
 SeriesLayout buildLayout()
 {
     SeriesLayout l;
-    l.note(D, PairsDM::kMostA);
-    l.note(M, PairsDM::kMostB);
-    l.note(MPrime, PairsMF::kMostA);
-    l.note(F, PairsMF::kMostB);
     l.longitudeMain = l.mainRows(longitudeMainTerms());
     l.latitudeMain = l.mainRows(latitudeMainTerms());
     l.distance = l.mainRows(distanceTerms());
@@ -265,7 +254,7 @@ const SeriesLayout &layout()
     return l;
 }
 
-// The multiples of every argument at one instant, and the tables of pairs.
+// The multiples of every argument at one instant, and the combinations.
 struct Arguments {
     Arguments(const MoonPosition &p, const SeriesLayout &l)
     {
@@ -283,26 +272,25 @@ struct Arguments {
         };
         for (int a = 0; a < kArguments; ++a)
             multiples.build(a, angles[a], l.largest[a]);
-        dm.build(multiples, D, M);
-        mf.build(multiples, MPrime, F);
+        for (size_t i = 0; i < l.pairs.size(); ++i)
+            pairs[i] = multiples[l.pairs[i].first] * multiples[l.pairs[i].second];
     }
     Multiples multiples;
-    PairsDM dm;
-    PairsMF mf;
+    std::array<Unit, kMostPairs> pairs;
 };
 
 // The sums of a main-problem table, in table order, from a first value.
 double sineSum(const Arguments &a, const std::vector<MainRow> &rows, double sum)
 {
     for (const MainRow &r : rows)
-        sum += r.amplitude * sineOfSum(a.dm[r.dm], a.mf[r.mf]);
+        sum += r.amplitude * sineOfSum(a.pairs[r.dm], a.pairs[r.mf]);
     return sum;
 }
 
 double cosineSum(const Arguments &a, const std::vector<MainRow> &rows, double sum)
 {
     for (const MainRow &r : rows)
-        sum += r.amplitude * cosineOfSum(a.dm[r.dm], a.mf[r.mf]);
+        sum += r.amplitude * cosineOfSum(a.pairs[r.dm], a.pairs[r.mf]);
     return sum;
 }
 
@@ -321,7 +309,7 @@ double sineSum(const Arguments &a, const std::vector<OtherRow> &rows, double sum
 
 Unit nutationArgument(const Arguments &a, const NutationRow &r)
 {
-    return a.dm[r.dm] * a.mf[r.mf] * a.multiples(Omega, r.omega);
+    return a.pairs[r.dm] * a.pairs[r.mf] * a.multiples(Omega, r.omega);
 }
 
 } // namespace
