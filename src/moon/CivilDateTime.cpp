@@ -1,13 +1,12 @@
 #include "moon/CivilDateTime.h"
 
 #include <QDate>
-#include <QStringList>
 
 namespace Phases {
 
 namespace {
 
-std::optional<int> wholeNumber(const QString &text)
+std::optional<int> wholeNumber(QStringView text)
 {
     if (text.isEmpty() || text.size() > 4)
         return std::nullopt;
@@ -20,25 +19,61 @@ std::optional<int> wholeNumber(const QString &text)
     return value;
 }
 
+// Cuts a text into exactly three fields at a separator; false for any other
+// number of fields.
+bool threeFields(QStringView text, QChar separator, QStringView *fields)
+{
+    int count = 0;
+    qsizetype start = 0;
+    for (qsizetype i = 0; i <= text.size(); ++i) {
+        if (i < text.size() && text[i] != separator)
+            continue;
+        if (count == 3)
+            return false;
+        fields[count++] = text.mid(start, i - start);
+        start = i + 1;
+    }
+    return count == 3;
+}
+
 } // namespace
 
 std::optional<CivilDateTime> CivilDateTime::fromDayFirstText(const QString &text)
 {
-    const QStringList parts = text.trimmed().split(u' ', Qt::SkipEmptyParts);
-    if (parts.isEmpty() || parts.size() > 2)
+    // The date and the time, separated by blanks.
+    const QStringView t = QStringView(text).trimmed();
+    QStringView parts[2];
+    int count = 0;
+    for (qsizetype i = 0; i < t.size();) {
+        if (t[i] == u' ') {
+            ++i;
+            continue;
+        }
+        qsizetype end = i;
+        while (end < t.size() && t[end] != u' ')
+            ++end;
+        if (count == 2)
+            return std::nullopt;
+        parts[count++] = t.mid(i, end - i);
+        i = end;
+    }
+    if (count == 0)
         return std::nullopt;
-    const QStringList date = parts[0].split(u'/');
-    const QStringList time = parts.size() == 2 ? parts[1].split(u':') : QStringList{"0", "0", "0"};
-    if (date.size() != 3 || time.size() != 3)
+    QStringView fields[6];
+    if (!threeFields(parts[0], u'/', fields))
         return std::nullopt;
-    int fields[6];
+    if (count == 2 && !threeFields(parts[1], u':', fields + 3))
+        return std::nullopt;
+    if (count == 1)
+        fields[3] = fields[4] = fields[5] = u"0";
+    int values[6];
     for (int i = 0; i < 6; ++i) {
-        const auto value = wholeNumber(i < 3 ? date[i] : time[i - 3]);
+        const auto value = wholeNumber(fields[i]);
         if (!value)
             return std::nullopt;
-        fields[i] = *value;
+        values[i] = *value;
     }
-    CivilDateTime result{fields[2], fields[1], fields[0], fields[3], fields[4], fields[5]};
+    CivilDateTime result{values[2], values[1], values[0], values[3], values[4], values[5]};
     if (result.year < 100 || !QDate::isValid(result.year, result.month, result.day) ||
         result.hour > 23 || result.minute > 59 || result.second > 59)
         return std::nullopt;

@@ -1,14 +1,19 @@
 #include "moon/JulianDay.h"
 
+#include <charconv>
 #include <cmath>
 
 namespace Julien {
 
 namespace {
 
-QString twoDigits(double value)
+// The whole part in plain digits, on two digits at least.
+char *twoDigits(double value, char *out)
 {
-    return QStringLiteral("%1").arg(static_cast<long long>(value), 2, 10, QLatin1Char('0'));
+    const long long whole = static_cast<long long>(value);
+    if (whole >= 0 && whole < 10)
+        *out++ = '0';
+    return std::to_chars(out, out + 20, whole).ptr;
 }
 
 } // namespace
@@ -57,9 +62,19 @@ QString JourJulienEnDate(double jd)
     const double month = e < 13.5 ? e - 1 : e - 13;
     const double year = month > 2.5 ? c - 4716 : c - 4715;
 
-    return twoDigits(day) + u'/' + twoDigits(month) + u'/' +
-           QString::number(static_cast<long long>(year)) + u' ' + twoDigits(hours) + u':' +
-           twoDigits(minutes) + u':' + twoDigits(seconds);
+    char text[6 * 20 + 5];
+    char *out = twoDigits(day, text);
+    *out++ = '/';
+    out = twoDigits(month, out);
+    *out++ = '/';
+    out = std::to_chars(out, out + 20, static_cast<long long>(year)).ptr;
+    *out++ = ' ';
+    out = twoDigits(hours, out);
+    *out++ = ':';
+    out = twoDigits(minutes, out);
+    *out++ = ':';
+    out = twoDigits(seconds, out);
+    return QString::fromLatin1(text, out - text);
 }
 
 } // namespace Julien

@@ -56,8 +56,12 @@ std::optional<QString> monthHeader(int month, int year)
 
 QString Heure_Temps_h(const QString &AA3)
 {
-    return AA3.left(11) + QStringLiteral("à ") + AA3.mid(11, 2) + u'h' + AA3.mid(14, 2) + u'\'' +
-           AA3.right(2);
+    const QStringView text(AA3);
+    QString out;
+    out.reserve(text.size() + 2);
+    out.append(text.left(11)).append(u"à ").append(text.mid(11, 2)).append(u'h');
+    out.append(text.mid(14, 2)).append(u'\'').append(text.right(2));
+    return out;
 }
 
 QStringList phaseCandidates(int month, int year)
@@ -75,12 +79,17 @@ QStringList phaseCandidates(int month, int year)
     const double k = std::floor((year + month / 12.0 - 1900) * 12.3685);
     const double jm = 2415020.75933 + 29.53058868 * k + 0.0001178 * t * t - 0.000000155 * t * t * t;
 
+    // The two search dates, each read back from its text.
+    const std::optional<CivilDateTime> dates[2] = {
+        CivilDateTime::fromDayFirstText(Julien::JourJulienEnDate(jm - 29)),
+        CivilDateTime::fromDayFirstText(Julien::JourJulienEnDate(jm)),
+    };
+    candidates.reserve(8);
     for (qint16 code = 0; code < 4; ++code) {
-        for (const double searchDay : {jm - 29, jm}) {
-            const auto date = CivilDateTime::fromDayFirstText(Julien::JourJulienEnDate(searchDay));
+        for (const std::optional<CivilDateTime> &date : dates) {
             if (!date)
                 continue;
-            candidates << PhaseLune(code, *date) + u'X' + QString::number(code + 1);
+            candidates << PhaseLune(code, *date) + u'X' + QChar(u'1' + code);
         }
     }
     // Ascending text order; every Julian day of the supported years has
@@ -98,12 +107,12 @@ std::optional<PhaseLine> monthTest(const QString &candidate, int month)
     int n = 0;
     for (qsizetype i = x + 1; i < candidate.size() && candidate[i].isDigit() && n < 10; ++i)
         n = n * 10 + candidate[i].digitValue();
-    const auto julianDay = NumberText::read(candidate.left(x));
+    const auto julianDay = NumberText::read(QStringView(candidate).left(x));
     if (!julianDay)
         return std::nullopt;
     const QString aa3 = Julien::JourJulienEnDate(*julianDay);
     bool isNumber = false;
-    if (aa3.mid(3, 2).toInt(&isNumber) != month || !isNumber)
+    if (QStringView(aa3).mid(3, 2).toInt(&isNumber) != month || !isNumber)
         return std::nullopt;
     return PhaseLine{n - 1, *julianDay, aa3};
 }
@@ -127,7 +136,7 @@ MonthList monthList(int month, int year)
     list.header = monthHeader(month, year);
     list.selection = selectMonth(month, year);
     for (const PhaseLine &line : list.selection.lines)
-        list.text += QStringLiteral("\r\n\r\n") + line.name() + line.instant();
+        list.text.append(u"\r\n\r\n").append(line.name()).append(line.instant());
     return list;
 }
 

@@ -1,7 +1,5 @@
 #include "moon/MoonEngine.h"
 
-#include "moon/MoonSeriesTables.h"
-
 #include <algorithm>
 #include <cmath>
 
@@ -44,7 +42,7 @@ void tempsEtSoleil(MoonPosition &p)
     p.longitude_jupiter = reduit((34.351484 + 3034.905675 * T) / d);
 }
 
-void argumentsEtNutation(MoonPosition &p)
+void arguments(MoonPosition &p)
 {
     const double T = p.siecles_2000;
     const double T2 = p.siecles_2000_carre;
@@ -61,75 +59,40 @@ void argumentsEtNutation(MoonPosition &p)
     p.D = reduit((297.8502042 + 445267.1115168 * T - 0.00163 * T2 + T3 / 545868 - T4 / 113065000) /
                  d);
     p.zeta = p.L_prime + (5029.0966 / 3600) / (180 / 3.141592653589) * T;
+}
 
-    auto argument = [&p](const NutationTerm &t) {
-        return t.d * p.D + t.m * p.M + t.mPrime * p.M_prime + t.f * p.F + t.omega * p.Omega;
-    };
-    double somme = 0;
-    for (const NutationTerm &t : nutationLongitudeTerms())
-        somme += (t.coefficient + t.coefficientT * T) * std::sin(argument(t));
-    p.nutation_longitude = somme / 10000;
-    somme = 0;
-    for (const NutationTerm &t : nutationObliquityTerms())
-        somme += (t.coefficient + t.coefficientT * T) * std::cos(argument(t));
-    p.nutation_obliquite = somme / 10000;
-
+void nutationEtObliquite(MoonPosition &p, const SommesSeries &sommes)
+{
+    const double T = p.siecles_2000;
+    const double T2 = p.siecles_2000_carre;
+    const double T3 = p.siecles_2000_cube;
+    p.nutation_longitude = sommes.nutationLongitude / 10000;
+    p.nutation_obliquite = sommes.nutationObliquite / 10000;
     const double moyenne = 23 + 26.0 / 60 + 21.448 / 3600 - (46.815 / 3600) * T -
                            (0.00059 / 3600) * T2 + (0.001813 / 3600) * T3;
     p.obliquite = moyenne / d + p.nutation_obliquite * seconde_arc;
 }
 
-void serieLongitude(MoonPosition &p)
+void longitudeLune(MoonPosition &p, const SommesSeries &sommes)
 {
-    // Each series starts afresh: 0 plus the first term is that term exactly.
-    double somme = 0;
-    for (const MainTerm &t : longitudeMainTerms())
-        somme += (t.amplitude * std::sin(t.d * p.D + t.m * p.M + t.mPrime * p.M_prime + t.f * p.F));
-    for (const LongitudePlanetaryTerm &t : longitudePlanetaryTerms())
-        somme +=
-            (t.amplitude * std::sin(t.venus * p.longitude_venus + t.terre * p.longitude_terre +
-                                    t.mars * p.longitude_mars + t.jupiter * p.longitude_jupiter +
-                                    t.d * p.D + t.mPrime * p.M_prime + t.phaseDegrees / d));
-    for (const LongitudeFigureTerm &t : longitudeFigureTerms()) {
-        double theta = t.zeta * p.zeta + t.d * p.D + t.mPrime * p.M_prime + t.f * p.F;
-        if (t.hasPhase)
-            theta += t.phaseDegrees / d;
-        somme += (t.amplitude * std::sin(theta));
-    }
-    p.somme_serie_longitude = somme;
-    p.longitude_lune = p.L_prime + (somme / 3600) / d + seconde_arc * p.nutation_longitude;
+    p.somme_serie_longitude = sommes.longitude;
+    p.longitude_lune =
+        p.L_prime + (sommes.longitude / 3600) / d + seconde_arc * p.nutation_longitude;
 }
 
-void serie_latitude(MoonPosition &p)
+void latitudeLune(MoonPosition &p, const SommesSeries &sommes)
 {
-    // Each series starts afresh: 0 plus the first term is that term exactly.
-    double somme = 0;
-    for (const MainTerm &t : latitudeMainTerms())
-        somme += (t.amplitude * std::sin(t.d * p.D + t.m * p.M + t.mPrime * p.M_prime + t.f * p.F));
-    for (const LatitudeFigureTerm &t : latitudeFigureTerms()) {
-        double theta = t.zeta * p.zeta + t.mPrime * p.M_prime + t.f * p.F;
-        if (t.hasPhase)
-            theta += t.phaseDegrees / d;
-        somme += (t.amplitude * std::sin(theta));
-    }
-    for (const LatitudePlanetaryTerm &t : latitudePlanetaryTerms())
-        somme += (t.amplitude *
-                  std::sin(t.venus * p.longitude_venus + t.terre * p.longitude_terre + t.d * p.D +
-                           t.mPrime * p.M_prime + t.f * p.F + t.phaseDegrees / d));
     // Closing term, in T.
-    somme -= (0.063144 / d) * std::sin(183.3 / d + p.siecles_2000 * 483202 / d);
+    const double somme =
+        sommes.latitude - (0.063144 / d) * std::sin(183.3 / d + p.siecles_2000 * 483202 / d);
     p.somme_serie_latitude = somme;
     p.latitude_lune = (somme / 3600) / d;
 }
 
-void distanceEtParallaxe(MoonPosition &p)
+void distanceEtParallaxe(MoonPosition &p, const SommesSeries &sommes)
 {
-    double distance = 385000.56;
-    for (const MainTerm &t : distanceTerms())
-        distance +=
-            t.amplitude * std::cos(t.d * p.D + t.m * p.M + t.mPrime * p.M_prime + t.f * p.F);
-    p.distance_lune = distance;
-    p.parallaxe = parallaxeArrondie(distance);
+    p.distance_lune = sommes.distance;
+    p.parallaxe = parallaxeArrondie(sommes.distance);
 }
 
 void coordonneesEtPhase(MoonPosition &p)
@@ -225,7 +188,7 @@ double parallaxeArrondie(double distance)
     return std::floor(1000 * p + 0.5) / 1000;
 }
 
-MoonPosition calcule_position_lune(const MoonInstant &instant)
+MoonPosition argumentsInstant(const MoonInstant &instant)
 {
     MoonPosition p;
     p.jour_julien = jourJulienInstant(instant);
@@ -235,11 +198,23 @@ MoonPosition calcule_position_lune(const MoonInstant &instant)
     p.siecles_2000_cube = p.siecles_2000_carre * p.siecles_2000;
     p.siecles_2000_quatre = p.siecles_2000_carre * p.siecles_2000_carre;
     tempsEtSoleil(p);
-    argumentsEtNutation(p);
-    serieLongitude(p);
-    serie_latitude(p);
-    distanceEtParallaxe(p);
+    arguments(p);
+    return p;
+}
+
+void achevePosition(MoonPosition &p, const SommesSeries &sommes)
+{
+    nutationEtObliquite(p, sommes);
+    longitudeLune(p, sommes);
+    latitudeLune(p, sommes);
+    distanceEtParallaxe(p, sommes);
     coordonneesEtPhase(p);
+}
+
+MoonPosition calcule_position_lune(const MoonInstant &instant)
+{
+    MoonPosition p = argumentsInstant(instant);
+    achevePosition(p, sommesSeries(p));
     return p;
 }
 

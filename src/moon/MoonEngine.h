@@ -1,6 +1,7 @@
 #pragma once
 
 #include "moon/MoonInstant.h"
+#include "moon/MoonSeriesSums.h"
 
 #include <QString>
 
@@ -85,7 +86,12 @@ const QString &sensElongation(double longitudeLune, double longitudeSoleil);
 // The parallax in arcseconds, to thousandths, of a distance in kilometres.
 double parallaxeArrondie(double distance);
 
-// The whole computation for one instant.
+// The whole computation for one instant, in three stages: the arguments
+// (time, Sun, planets, fundamental arguments and zeta), the series at those
+// arguments (sommesSeries), then the nutation, obliquity, the moon's place,
+// coordinates and phase from the sums.
 MoonPosition calcule_position_lune(const MoonInstant &instant);
+MoonPosition argumentsInstant(const MoonInstant &instant);
+void achevePosition(MoonPosition &p, const SommesSeries &sommes);
 
 } // namespace ModulePosLune

@@ -116,7 +116,10 @@ QString chiffres(double value, int digits)
     if (!std::isfinite(value))
         return QString(digits, u'0');
     const double rounded = std::round(value); // halves away from zero
-    QString text = QString::number(std::fabs(rounded), 'f', 0);
+    // Whole magnitudes below 1e15 fit a 64-bit integer, whose digits are the same.
+    const double magnitude = std::fabs(rounded);
+    QString text = magnitude < 1e15 ? QString::number(static_cast<qint64>(magnitude))
+                                    : QString::number(magnitude, 'f', 0);
     if (text.size() < digits)
         text.prepend(QString(digits - text.size(), u'0'));
     if (rounded < 0)

@@ -1,12 +1,43 @@
 #include "platform/NumberText.h"
 
+#include <QVarLengthArray>
+
+#include <charconv>
 #include <cmath>
-#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <string>
 
 namespace {
+
+// The 15 significant decimal digits of a finite value, correctly rounded:
+// the digits of "%.14e", the first one non-zero unless the value is 0.
+struct Significand {
+    bool negative = false;
+    char digits[15];
+    int exponent = 0; // power of ten of the first digit
+};
+
+Significand significand15(double value)
+{
+    char buf[32];
+    const char *end =
+        std::to_chars(buf, buf + sizeof buf, value, std::chars_format::scientific, 14).ptr;
+    // "-d.dddddddddddddde-xx"
+    Significand s;
+    const char *p = buf;
+    if (*p == '-') {
+        s.negative = true;
+        ++p;
+    }
+    s.digits[0] = *p;
+    std::memcpy(s.digits + 1, p + 2, 14);
+    p += 17; // the first digit, the point, 14 digits, 'e'
+    if (*p == '+')
+        ++p;
+    std::from_chars(p, end, s.exponent);
+    return s;
+}
 
 // A finite value as its 15 significant decimal digits: sign, integer part and
 // fraction part, without exponent.
@@ -18,20 +49,11 @@ struct DecimalFigure {
 
 DecimalFigure figure15(double value)
 {
+    const Significand s = significand15(value);
     DecimalFigure f;
-    char buf[64];
-    std::snprintf(buf, sizeof buf, "%.14e", value);
-    const char *p = buf;
-    if (*p == '-') {
-        f.negative = true;
-        ++p;
-    }
-    std::string digits;
-    for (; *p && *p != 'e'; ++p)
-        if (*p >= '0' && *p <= '9')
-            digits += *p;
-    const int exponent = (*p == 'e') ? std::atoi(p + 1) : 0;
-    const int point = exponent + 1; // digits before the decimal point
+    f.negative = s.negative;
+    const std::string digits(s.digits, 15);
+    const int point = s.exponent + 1; // digits before the decimal point
     if (point <= 0) {
         f.integer = "0";
         f.fraction = std::string(-point, '0') + digits;
@@ -95,7 +117,35 @@ QString fromHundredths(bool negative, const std::string &digits)
     text += digits.substr(0, digits.size() - 2);
     text += ',';
     text += digits.substr(digits.size() - 2);
-    return QString::fromStdString(text);
+    return QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+// Number of leading digits to keep so that no zero ends them (at least `from`).
+int withoutTrailingZeros(const char *digits, int from, int count)
+{
+    while (count > from && digits[count - 1] == '0')
+        --count;
+    return count;
+}
+
+char *copy(const char *from, int count, char *out)
+{
+    std::memcpy(out, from, static_cast<size_t>(count));
+    return out + count;
+}
+
+// A plain number text ("-12.5e3") as the standard conversion reads it,
+// correctly rounded: out of range it gives an infinity or a zero; no value
+// when the text is not wholly a number.
+std::optional<double> parsePlain(const char *begin, const char *end)
+{
+    double value = 0;
+    const auto [ptr, ec] = std::from_chars(begin, end, value);
+    if (ec == std::errc::result_out_of_range)
+        return std::strtod(std::string(begin, end).c_str(), nullptr);
+    if (ec != std::errc() || ptr != end)
+        return std::nullopt;
+    return value;
 }
 
 } // namespace
@@ -116,87 +166,110 @@ double roundEven2(double value)
         return value;
     const DecimalFigure f = figure15(value);
     const std::string digits = hundredths(f, Tie::ToEven);
-    const double magnitude = std::strtod(
-        (digits.substr(0, digits.size() - 2) + "." + digits.substr(digits.size() - 2)).c_str(),
-        nullptr);
+    const std::string plain =
+        digits.substr(0, digits.size() - 2) + "." + digits.substr(digits.size() - 2);
+    const double magnitude = parsePlain(plain.data(), plain.data() + plain.size()).value_or(0.0);
     return f.negative ? -magnitude : magnitude;
+}
+
+char *writeGeneral(double value, char *out)
+{
+    if (!std::isfinite(value) || value == 0) {
+        *out = '0';
+        return out + 1;
+    }
+    const Significand s = significand15(value);
+    if (s.negative)
+        *out++ = '-';
+    const int e = s.exponent;
+    if (e >= 15 || e < -5) {
+        // Mantissa without trailing zeros, then the exponent on two digits at least.
+        const int kept = withoutTrailingZeros(s.digits, 1, 15);
+        *out++ = s.digits[0];
+        if (kept > 1) {
+            *out++ = ',';
+            out = copy(s.digits + 1, kept - 1, out);
+        }
+        *out++ = 'E';
+        *out++ = e < 0 ? '-' : '+';
+        const int magnitude = std::abs(e);
+        if (magnitude < 10)
+            *out++ = '0';
+        return std::to_chars(out, out + 4, magnitude).ptr;
+    }
+    if (e >= 0) {
+        // e + 1 digits before the comma, then the fraction without trailing zeros.
+        out = copy(s.digits, e + 1, out);
+        const int kept = withoutTrailingZeros(s.digits, e + 1, 15);
+        if (kept > e + 1) {
+            *out++ = ',';
+            out = copy(s.digits + e + 1, kept - e - 1, out);
+        }
+        return out;
+    }
+    // 0, the comma, -e - 1 zeros, then the digits without trailing zeros.
+    *out++ = '0';
+    *out++ = ',';
+    for (int i = 0; i < -e - 1; ++i)
+        *out++ = '0';
+    return copy(s.digits, withoutTrailingZeros(s.digits, 1, 15), out);
 }
 
 QString general(double value)
 {
-    if (!std::isfinite(value))
-        return QStringLiteral("0");
-    if (value == 0)
-        return QStringLiteral("0");
-    char buf[64];
-    std::snprintf(buf, sizeof buf, "%.14e", value);
-    const int exponent = std::atoi(std::strchr(buf, 'e') + 1);
-    std::string text;
-    if (exponent >= 15 || exponent < -5) {
-        // Mantissa without trailing zeros, then the exponent on two digits.
-        std::string mantissa(buf, std::strchr(buf, 'e'));
-        while (mantissa.back() == '0')
-            mantissa.pop_back();
-        if (mantissa.back() == '.')
-            mantissa.pop_back();
-        char exp[16];
-        std::snprintf(exp, sizeof exp, "E%c%02d", exponent < 0 ? '-' : '+', std::abs(exponent));
-        text = mantissa + exp;
-    } else {
-        const DecimalFigure f = figure15(value);
-        std::string fraction = f.fraction;
-        while (!fraction.empty() && fraction.back() == '0')
-            fraction.pop_back();
-        text = (f.negative ? "-" : "") + f.integer;
-        if (!fraction.empty())
-            text += "." + fraction;
-    }
-    for (char &c : text)
-        if (c == '.')
-            c = ',';
-    return QString::fromStdString(text);
+    char buf[kGeneralChars];
+    const char *end = writeGeneral(value, buf);
+    return QString::fromLatin1(buf, end - buf);
 }
 
-std::optional<double> read(const QString &text)
+std::optional<double> read(QStringView text)
 {
-    const QString t = text.trimmed();
-    int i = 0;
-    const int n = t.size();
-    std::string plain;
-    if (i < n && (t[i] == u'-' || t[i] == u'+'))
-        plain += static_cast<char>(t[i++].unicode());
+    const QStringView t = text.trimmed();
+    qsizetype i = 0;
+    const qsizetype n = t.size();
+    auto isDigit = [&t](qsizetype at) { return t[at] >= u'0' && t[at] <= u'9'; };
+    // The text as the standard conversion reads it: a point for the comma and
+    // no plus sign.
+    QVarLengthArray<char, 64> plain;
+    if (i < n && (t[i] == u'-' || t[i] == u'+')) {
+        if (t[i] == u'-')
+            plain.append('-');
+        ++i;
+    }
     int digits = 0;
-    for (; i < n && t[i].isDigit() && t[i].unicode() < 128; ++i, ++digits)
-        plain += static_cast<char>(t[i].unicode());
+    for (; i < n && isDigit(i); ++i, ++digits)
+        plain.append(static_cast<char>(t[i].unicode()));
     if (i < n && t[i] == u',') {
-        plain += '.';
-        for (++i; i < n && t[i].isDigit() && t[i].unicode() < 128; ++i, ++digits)
-            plain += static_cast<char>(t[i].unicode());
+        plain.append('.');
+        for (++i; i < n && isDigit(i); ++i, ++digits)
+            plain.append(static_cast<char>(t[i].unicode()));
     }
     if (digits == 0)
         return std::nullopt;
     if (i < n && (t[i] == u'e' || t[i] == u'E')) {
-        std::string exp = "e";
-        int j = i + 1;
-        if (j < n && (t[j] == u'-' || t[j] == u'+'))
-            exp += static_cast<char>(t[j++].unicode());
+        plain.append('e');
+        qsizetype j = i + 1;
+        if (j < n && (t[j] == u'-' || t[j] == u'+')) {
+            if (t[j] == u'-')
+                plain.append('-');
+            ++j;
+        }
         int expDigits = 0;
-        for (; j < n && t[j].isDigit() && t[j].unicode() < 128; ++j, ++expDigits)
-            exp += static_cast<char>(t[j].unicode());
+        for (; j < n && isDigit(j); ++j, ++expDigits)
+            plain.append(static_cast<char>(t[j].unicode()));
         if (expDigits == 0)
             return std::nullopt;
-        plain += exp;
         i = j;
     }
     if (i != n)
         return std::nullopt;
-    const double value = std::strtod(plain.c_str(), nullptr);
-    if (!std::isfinite(value))
+    const auto value = parsePlain(plain.data(), plain.data() + plain.size());
+    if (!value || !std::isfinite(*value))
         return std::nullopt;
     return value;
 }
 
-double readOrZero(const QString &text)
+double readOrZero(QStringView text)
 {
     return read(text).value_or(0.0);
 }

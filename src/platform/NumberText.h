@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringView>
 #include <optional>
 
 // Numbers as the program writes and reads them: the French form (decimal
@@ -21,12 +22,18 @@ double roundEven2(double value);
 // very small values ("1E+15", "1E-05").
 QString general(double value);
 
+// The general form written as ASCII characters from `out` on, for texts built
+// piece by piece; returns the end of what was written. `out` must have room
+// for kGeneralChars characters.
+inline constexpr int kGeneralChars = 24;
+char *writeGeneral(double value, char *out);
+
 // Reads a French number text back: optional blanks around it, an optional
 // sign, digits with at most one decimal comma, an optional exponent.
 // Anything else (empty text, a point, letters) gives no value.
-std::optional<double> read(const QString &text);
+std::optional<double> read(QStringView text);
 
 // read(), with 0 for a text that is not a number.
-double readOrZero(const QString &text);
+double readOrZero(QStringView text);
 
 } // namespace NumberText

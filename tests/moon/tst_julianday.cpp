@@ -1,6 +1,9 @@
 #include "moon/JulianDay.h"
 
+#include <QRegularExpression>
 #include <QTest>
+
+#include <random>
 
 using Julien::JourJulien;
 using Julien::JourJulienEnDate;
@@ -65,6 +68,30 @@ private slots:
         QFETCH(double, jd);
         QFETCH(QString, text);
         QCOMPARE(JourJulienEnDate(jd), text);
+    }
+
+    // Over the supported years every instant is written on two digits a field
+    // and the year on four, and the text read back is the instant truncated
+    // to its second: never later, less than a second earlier.
+    void truncatedTextOfAnyInstant()
+    {
+        const QRegularExpression form(QStringLiteral("^(\\d\\d)/(\\d\\d)/(\\d{4}) "
+                                                     "(\\d\\d):(\\d\\d):(\\d\\d)$"));
+        std::mt19937_64 random(1582);
+        const double first = JourJulien(1500, 1, 1.0);
+        const double span = JourJulien(4501, 1, 1.0) - first;
+        for (int n = 0; n < 100000; ++n) {
+            const double jd = first + double(random() >> 11) / double(1ull << 53) * span;
+            const QString text = JourJulienEnDate(jd);
+            const auto m = form.match(text);
+            QVERIFY2(m.hasMatch(), qPrintable(text));
+            const double back =
+                JourJulien(m.captured(3).toShort(), m.captured(2).toShort(),
+                           m.captured(1).toInt() + m.captured(4).toInt() / 24.0 +
+                               m.captured(5).toInt() / 1440.0 + m.captured(6).toInt() / 86400.0);
+            QVERIFY2(back <= jd + 1e-9 && back > jd - 1.0 / 86400 - 1e-9,
+                     qPrintable(text + " for " + QString::number(jd, 'f', 8)));
+        }
     }
 
     // Both directions agree on every day around the calendar switch: the

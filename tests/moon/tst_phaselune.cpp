@@ -93,6 +93,17 @@ private slots:
         QTest::newRow("31 April") << "31/04/2009 00:00:00" << false << 0.0;
         QTest::newRow("hour 24") << "01/01/2009 24:00:00" << false << 0.0;
         QTest::newRow("not a date") << "Janvier" << false << 0.0;
+        QTest::newRow("date alone is 0h") << "26/01/2009" << true << 25.0;
+        QTest::newRow("blanks around and between")
+            << "  26/01/2009   07:55:16 " << true << 25 + (7 * 3600 + 55 * 60 + 16) / 86400.0;
+        QTest::newRow("a third part") << "26/01/2009 07:55:16 0" << false << 0.0;
+        QTest::newRow("two date fields") << "26/01 07:55:16" << false << 0.0;
+        QTest::newRow("four date fields") << "26/01/2009/1 07:55:16" << false << 0.0;
+        QTest::newRow("two time fields") << "26/01/2009 07:55" << false << 0.0;
+        QTest::newRow("empty field") << "26//2009 07:55:16" << false << 0.0;
+        QTest::newRow("five-digit year") << "26/01/02009 07:55:16" << false << 0.0;
+        QTest::newRow("tab between date and time") << "26/01/2009\t07:55:16" << false << 0.0;
+        QTest::newRow("blank only") << "   " << false << 0.0;
     }
     void dayFirstText()
     {

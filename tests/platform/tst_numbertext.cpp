@@ -2,6 +2,96 @@
 
 #include <QTest>
 
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <random>
+#include <string>
+#include <vector>
+
+namespace {
+
+// The general form as the C library's printf gives it: "%.14e", the exponent
+// form beyond 15 digits before the point or 5 zeros after it, trailing zeros
+// dropped, a comma for the point.
+QString printfGeneral(double value)
+{
+    if (!std::isfinite(value) || value == 0)
+        return QStringLiteral("0");
+    char buf[64];
+    std::snprintf(buf, sizeof buf, "%.14e", value);
+    char *e = std::strchr(buf, 'e');
+    const int exponent = std::atoi(e + 1);
+    std::string text;
+    if (exponent >= 15 || exponent < -5) {
+        std::string mantissa(buf, e);
+        while (mantissa.back() == '0')
+            mantissa.pop_back();
+        if (mantissa.back() == '.')
+            mantissa.pop_back();
+        char exp[16];
+        std::snprintf(exp, sizeof exp, "E%c%02d", exponent < 0 ? '-' : '+', std::abs(exponent));
+        text = mantissa + exp;
+    } else {
+        // The same digits in fixed notation: "%.*f" with 14 - exponent decimals.
+        char fixed[64];
+        std::snprintf(fixed, sizeof fixed, "%.*f", 14 - exponent, value);
+        text = fixed;
+        if (text.find('.') != std::string::npos) {
+            while (text.back() == '0')
+                text.pop_back();
+            if (text.back() == '.')
+                text.pop_back();
+        }
+    }
+    for (char &c : text)
+        if (c == '.')
+            c = ',';
+    return QString::fromLatin1(text.c_str());
+}
+
+// Values of every kind the program writes: any bit pattern, Julian days,
+// angles, two-decimal measures and their near-halves, whole numbers, and the
+// edges of the exponent form.
+std::vector<double> sampleValues(int count)
+{
+    std::mt19937_64 random(20240613);
+    auto unit = [&random] { return double(random() >> 11) / double(1ull << 53); };
+    std::vector<double> values;
+    values.reserve(count);
+    while (int(values.size()) < count) {
+        switch (values.size() % 6) {
+        case 0: {
+            const std::uint64_t bits = random();
+            double v;
+            std::memcpy(&v, &bits, sizeof v);
+            if (std::isfinite(v))
+                values.push_back(v);
+            break;
+        }
+        case 1:
+            values.push_back(2268923.5 + unit() * 1095750);
+            break;
+        case 2:
+            values.push_back((unit() - 0.5) * 720);
+            break;
+        case 3:
+            values.push_back(double(random() % 10000000) / 100 + (unit() - 0.5) * 1e-9);
+            break;
+        case 4:
+            values.push_back(std::floor((unit() - 0.5) * 1e17));
+            break;
+        default:
+            values.push_back(std::ldexp(unit() + 0.5, int(random() % 120) - 60));
+            break;
+        }
+    }
+    return values;
+}
+
+} // namespace
+
 class TestNumberText : public QObject {
     Q_OBJECT
 private slots:
@@ -71,6 +161,17 @@ private slots:
         QCOMPARE(NumberText::general(value), text);
     }
 
+    // The same texts as printf's digits on a sample of every kind of value.
+    void generalMatchesPrintf()
+    {
+        for (const double value : sampleValues(200000)) {
+            const QString expected = printfGeneral(value);
+            if (NumberText::general(value) != expected)
+                QFAIL(qPrintable(QString::number(value, 'g', 17) + " gives " +
+                                 NumberText::general(value) + ", expected " + expected));
+        }
+    }
+
     void read_data()
     {
         QTest::addColumn<QString>("text");
@@ -99,6 +200,34 @@ private slots:
         if (valid)
             QCOMPARE(*number, value);
         QCOMPARE(NumberText::readOrZero(text), valid ? value : 0.0);
+    }
+
+    // Read back, a text gives the value that strtod gives for it, correctly
+    // rounded however many digits it has; out of range it is no number, or 0.
+    void readMatchesStrtod()
+    {
+        std::mt19937_64 random(7);
+        const std::vector<double> values = sampleValues(100000);
+        for (size_t i = 0; i < values.size(); ++i) {
+            QString text = NumberText::general(values[i]);
+            if (i % 2 == 1) {
+                // Up to 30 digits on each side of the comma, an exponent now and then.
+                text = QString::number(random() % 1000000000) + u',';
+                for (int digits = int(random() % 30); digits > 0; --digits)
+                    text += QChar(u'0' + int(random() % 10));
+                if (i % 5 == 0)
+                    text += u'E' + QString::number(int(random() % 700) - 350);
+            }
+            std::string plain = text.toStdString();
+            for (char &c : plain)
+                if (c == ',')
+                    c = '.';
+            const double expected = std::strtod(plain.c_str(), nullptr);
+            const auto value = NumberText::read(text);
+            if (std::isfinite(expected) ? value != expected : value.has_value())
+                QFAIL(qPrintable(text + " reads " + QString::number(value.value_or(NAN), 'g', 17) +
+                                 ", expected " + QString::number(expected, 'g', 17)));
+        }
     }
 };
 
