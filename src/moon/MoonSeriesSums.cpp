@@ -117,7 +117,7 @@ struct OtherRow {
     double amplitude;
     Unit phase;
     int count = 0;
-    std::array<int, kArguments> places;
+    std::array<int, kArguments> places{};
 };
 
 // A row from its amplitude, its multipliers and its phase in degrees, if any.
@@ -222,7 +222,7 @@ struct SeriesLayout {
     {
         for (const Term &t : terms) {
             const OtherTerm term = otherTerm(t);
-            OtherRow row{term.amplitude, term.phase};
+            OtherRow row{term.amplitude, term.phase, 0, {}};
             for (int a = 0; a < kArguments; ++a) {
                 note(Argument(a), term.k[a]);
                 if (term.k[a] != 0)

@@ -1,9 +1,9 @@
 // The engine's series, built by angle addition, against the same series summed
 // term by term: on instants spread over the years 1500 to 4500 the moon's
 // place agrees to 1e-12 radian and 1e-6 km, and every report text is the same.
-#include "engine_test_support.h"
 #include "moon/MoonReport.h"
 #include "reference_series.h"
+#include "support/MoonEngineTest.h"
 
 #include <QTest>
 
@@ -61,9 +61,8 @@ QString difference(const MoonInstant &moment)
         {"distance_lune", p.distance_lune, reference.distance_lune, 1e-6},
     };
     for (const auto &v : values) {
-        if (!EngineTest::near(v.fast, v.reference, v.tolerance))
-            return describe(moment) +
-                   EngineTest::describe(v.name, v.fast, v.reference, v.tolerance);
+        if (!Near::near(v.fast, v.reference, v.tolerance))
+            return describe(moment) + Near::describe(v.name, v.fast, v.reference, v.tolerance);
     }
 
     const MoonReport &r = fast.report;
