@@ -123,30 +123,6 @@ const QString kOptionStyle = QStringLiteral(
     " radius: 0.5, fx: 0.5, fy: 0.5, stop: 0 black, stop: 0.45 black, stop: 0.55 white,"
     " stop: 1 white); }");
 
-QLabel *label(QWidget *parent, const QString &text, const QRectF &twips, const QFont &font,
-              Qt::Alignment align = Qt::AlignHCenter | Qt::AlignTop)
-{
-    auto *l = new QLabel(text, parent);
-    l->setFont(font);
-    l->setGeometry(Twips::rect(twips.left(), twips.top(), twips.width(), twips.height()));
-    l->setAlignment(align);
-    l->setWordWrap(true);
-    l->setAttribute(Qt::WA_TranslucentBackground);
-    return l;
-}
-
-GraphicButton *button(QWidget *parent, const QString &caption, const QRect &place)
-{
-    auto *b = new GraphicButton(caption, parent);
-    b->setFont(Fonts::sansSerif(8.25));
-    b->setGeometry(place);
-    b->setFace(Qt::white);
-    QPalette p = b->palette();
-    p.setColor(QPalette::ButtonText, Qt::black);
-    b->setPalette(p);
-    return b;
-}
-
 } // namespace
 
 FeuilleChambre::FeuilleChambre(const SheetDesign &design) : design_(design)
@@ -164,76 +140,61 @@ Chamber FeuilleChambre::chamber() const
 void FeuilleChambre::buildLayout()
 {
     const SheetTexts &texts = sheetTexts(design_.chamber);
-    setWindowTitle(texts.caption);
-    setWindowIcon(Pictures::pyramidIcon());
-    // Fixed dialog border, no minimise or maximise button, not in the taskbar.
-    setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
-                   Qt::WindowCloseButtonHint | Qt::CustomizeWindowHint);
-    setClientSizeTwips(design_.clientWidth, design_.clientHeight);
-    QPalette back = palette();
-    back.setColor(QPalette::Window, Qt::white);
-    back.setColor(QPalette::WindowText, Qt::black);
-    setPalette(back);
-    setAutoFillBackground(true);
+    setUpWindow(*this, {.title = texts.caption,
+                        .icon = Pictures::pyramidIcon(),
+                        .width = design_.clientWidth,
+                        .height = design_.clientHeight,
+                        .background = Qt::white,
+                        .text = Qt::black});
     const QFont plain = Fonts::sansSerif(8.25);
     const QFont bold = Fonts::sansSerif(8.25, true);
     setFont(plain);
 
-    Label1[0] = label(this, QStringLiteral("Vue de Face"), {1320, 0, 3255, 375},
-                      Fonts::sansSerif(18, true));
-    Label1[1] = label(this, QStringLiteral("Vue de Dessus"), {6840, 0, 3255, 375},
-                      Fonts::sansSerif(18, true));
-    Label30[3] = label(this, QStringLiteral("Figure N° 1"),
-                       {design_.figureCaption.x(), design_.figureCaption.y(), 975, 255}, plain);
+    const Qt::Alignment centred = Qt::AlignHCenter | Qt::AlignTop;
+    const LabelLook title{.font = Fonts::sansSerif(18, true), .align = centred};
+    Label1[0] = makeLabel(this, QStringLiteral("Vue de Face"), {1320, 0, 3255, 375}, title);
+    Label1[1] = makeLabel(this, QStringLiteral("Vue de Dessus"), {6840, 0, 3255, 375}, title);
+    Label30[3] = makeLabel(this, QStringLiteral("Figure N° 1"),
+                           {design_.figureCaption.x(), design_.figureCaption.y(), 975, 255},
+                           {.font = plain, .align = centred});
 
     QFont compass = bold;
     compass.setUnderline(true);
     const char *words[] = {"SUD", "NORD", "EST", "OUEST"};
-    for (int i = 0; i < 4; ++i) {
-        Label9[i] = label(this, QString::fromLatin1(words[i]),
-                          {design_.compass[i].x(), design_.compass[i].y(), 735, 255}, compass,
-                          Qt::AlignLeft | Qt::AlignTop);
-        Label9[i]->setWordWrap(false);
-        Label9[i]->adjustSize();
-    }
+    for (int i = 0; i < 4; ++i)
+        Label9[i] =
+            makeLabel(this, QString::fromLatin1(words[i]),
+                      {design_.compass[i].x(), design_.compass[i].y(), 0, 0}, {.font = compass});
 
     // The measure labels show their own names until they are first written.
     for (const MeasureLabelDesign &m : design_.measureLabels) {
         const Qt::Alignment align =
             (m.leftAligned ? Qt::AlignLeft : Qt::AlignHCenter) | Qt::AlignTop;
-        QLabel *l =
-            label(this, QStringLiteral("Label%1").arg(m.number),
-                  {m.left, m.top, m.fits ? 735 : m.width, m.height}, m.bold ? bold : plain, align);
-        if (m.fits) {
-            l->setWordWrap(false);
-            l->adjustSize();
-        }
-        Label[m.number] = l;
+        Label[m.number] = makeLabel(this, QStringLiteral("Label%1").arg(m.number),
+                                    {m.left, m.top, m.fits ? 0 : m.width, m.height},
+                                    {.font = m.bold ? bold : plain, .align = align});
     }
     Label[design_.methodLabel] =
-        label(this, QStringLiteral("Label%1").arg(design_.methodLabel), design_.methodPlace, plain);
+        makeLabel(this, QStringLiteral("Label%1").arg(design_.methodLabel),
+                  Twips::place(design_.methodPlace), {.font = plain, .align = centred});
 
     // The legend.
     // Its title stands in a gap of the box's top edge.
-    Label[29] = new QLabel(QStringLiteral("Légende"), this);
-    Label[29]->setFont(bold);
-    Label[29]->move(Twips::toPixels(7560), Twips::toPixels(6120));
-    Label[29]->adjustSize();
-    Label[29]->setAutoFillBackground(true);
-    Label30[0] = label(this, QStringLiteral("Partie à Détaché"), {9240, 6600, 1935, 255}, bold,
-                       Qt::AlignLeft | Qt::AlignTop);
-    Label30[1] = label(this, QStringLiteral("Découper Uniquement sur les Pointillées"),
-                       {9240, 7320, 1935, 495}, bold, Qt::AlignLeft | Qt::AlignTop);
-    Label30[2] =
-        label(this, kAssembly, {7560, 8400, 3615, 1695}, bold, Qt::AlignLeft | Qt::AlignTop);
+    Label[29] = makeLabel(this, QStringLiteral("Légende"), {7560, 6120, 0, 0},
+                          {.font = bold, .background = Qt::white});
+    Label30[0] = makeLabel(this, QStringLiteral("Partie à Détaché"), {9240, 6600, 1935, 255},
+                           {.font = bold});
+    Label30[1] = makeLabel(this, QStringLiteral("Découper Uniquement sur les Pointillées"),
+                           {9240, 7320, 1935, 495}, {.font = bold});
+    Label30[2] = makeLabel(this, kAssembly, {7560, 8400, 3615, 1695}, {.font = bold});
 
-    Command2 = button(this, QStringLiteral("&Imprimer"), Twips::rect(9000, 10440, 1095, 375));
-    Command1 = button(this, QStringLiteral("&OK"), Twips::rect(10200, 10440, 1095, 375));
+    Command2 = makeButton(this, QStringLiteral("&Imprimer"), {9000, 10440, 1095, 375});
+    Command1 = makeButton(this, QStringLiteral("&OK"), {10200, 10440, 1095, 375});
     connect(Command1, &QPushButton::clicked, this, [this] { Command1_Click(); });
     connect(Command2, &QPushButton::clicked, this, [this] { Command2_Click(); });
 
     // The footer of the printed image, over the place of the two buttons.
-    Label30[4] = label(this, texts.footer, design_.footerPlace, bold, Qt::AlignLeft | Qt::AlignTop);
+    Label30[4] = makeLabel(this, texts.footer, Twips::place(design_.footerPlace), {.font = bold});
     Label30[4]->hide();
 
     buildFrames();
@@ -270,19 +231,15 @@ void FeuilleChambre::buildFrames()
     Option4->setToolTip(SheetCommonTexts::kOption4Tip);
     Option4->installEventFilter(this);
     Option1->setChecked(true);
-    Label[35] = new QLabel(Frame5);
-    Label[35]->setFont(Fonts::sansSerif(8.25));
-    Label[35]->setGeometry(Twips::rect(120, 2160, 4455, 495));
-    Label[35]->setAlignment(Qt::AlignCenter);
-    Label[35]->setWordWrap(true);
-    Label[35]->setAutoFillBackground(true);
-    QPalette info = Label[35]->palette();
-    info.setColor(QPalette::Window, info.color(QPalette::ToolTipBase));
-    info.setColor(QPalette::WindowText, info.color(QPalette::ToolTipText));
-    Label[35]->setPalette(info);
+    // The information in the colours of a tooltip.
+    const QPalette &tip = Frame5->palette();
+    Label[35] = makeLabel(Frame5, QString(), {120, 2160, 4455, 495},
+                          {.align = Qt::AlignCenter,
+                           .colour = tip.color(QPalette::ToolTipText),
+                           .background = tip.color(QPalette::ToolTipBase)});
     Label[35]->hide();
-    Command3 = button(Frame5, QStringLiteral("&Ok"), Twips::rect(4680, 2280, 975, 255));
-    Command4 = button(Frame5, QStringLiteral("&Annuler"), Twips::rect(5760, 2280, 975, 255));
+    Command3 = makeButton(Frame5, QStringLiteral("&Ok"), {4680, 2280, 975, 255});
+    Command4 = makeButton(Frame5, QStringLiteral("&Annuler"), {5760, 2280, 975, 255});
     connect(Command3, &QPushButton::clicked, this, [this] { Command3_Click(); });
     connect(Command4, &QPushButton::clicked, this, [this] { Command4_Click(); });
     for (QRadioButton *o : {Option1, Option2, Option3, Option4})
@@ -294,11 +251,11 @@ void FeuilleChambre::buildFrames()
     Frame1->setGeometry(place);
     Frame1->rules = {{0, 2160, 6840, 2160, 1, Pen::Solid, grey}}; // Line6
     auto caption = [&](const QString &text, float top) {
-        auto *l = new QLabel(text, Frame1);
-        l->setFont(white);
-        l->setGeometry(Twips::rect(120, top, 6135, 255));
-        setForeColor(l, Qt::white);
-        return l;
+        return makeLabel(Frame1, text, {120, top, 6135, 255},
+                         {.font = white,
+                          .align = Qt::AlignLeft | Qt::AlignVCenter,
+                          .wrap = false,
+                          .colour = Qt::white});
     };
     auto field = [&](float top) {
         auto *f = new QLineEdit(SheetMargins::kDefault, Frame1);
@@ -313,7 +270,7 @@ void FeuilleChambre::buildFrames()
     Text1 = field(720);
     Label[34] = caption(SheetCommonTexts::kLeftMargin, 1200);
     Text2 = field(1440);
-    Command5 = button(Frame1, QStringLiteral("&Ok"), Twips::rect(5760, 2280, 975, 255));
+    Command5 = makeButton(Frame1, QStringLiteral("&Ok"), {5760, 2280, 975, 255});
     connect(Command5, &QPushButton::clicked, this, [this] { Command5_Click(); });
     Frame1->hide();
     Frame1->raise();

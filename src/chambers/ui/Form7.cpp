@@ -98,27 +98,6 @@ const Letter kCompass[] = {
     {3, "S", 8520, 960}, {0, "N", 8520, 5160}, {2, "E", 6360, 3120}, {1, "O", 10560, 3120},
 };
 
-QLabel *label(QWidget *parent, const QString &text, const QRect &place, const QFont &font,
-              Qt::Alignment align = Qt::AlignLeft | Qt::AlignTop)
-{
-    auto *l = new QLabel(text, parent);
-    l->setFont(font);
-    l->setGeometry(place);
-    l->setAlignment(align);
-    l->setWordWrap(true);
-    l->setAttribute(Qt::WA_TranslucentBackground);
-    return l;
-}
-
-GraphicButton *button(QWidget *parent, const QString &caption, const QRect &place)
-{
-    auto *b = new GraphicButton(caption, parent);
-    b->setFont(Fonts::sansSerif(8.25));
-    b->setGeometry(place);
-    b->setFace(Qt::white);
-    return b;
-}
-
 void showModeless(QWidget &window)
 {
     window.show();
@@ -137,55 +116,48 @@ Form7::~Form7() = default;
 
 void Form7::buildLayout()
 {
-    setWindowTitle(
-        QStringLiteral("Positionnement de la Zuzezizu et des Chambres du Roi et de la Reine"));
-    setWindowIcon(Pictures::pyramidIcon());
-    // Fixed dialog border, no minimise or maximise button, not in the taskbar.
-    setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
-                   Qt::WindowCloseButtonHint | Qt::CustomizeWindowHint);
-    setClientSizeTwips(11265, 8565);
-    QPalette back = palette();
-    back.setColor(QPalette::Window, Qt::white);
-    back.setColor(QPalette::WindowText, Qt::black);
-    setPalette(back);
-    setAutoFillBackground(true);
+    setUpWindow(*this, {.title = QStringLiteral(
+                            "Positionnement de la Zuzezizu et des Chambres du Roi et de la Reine"),
+                        .icon = Pictures::pyramidIcon(),
+                        .width = 11265,
+                        .height = 8565,
+                        .background = Qt::white,
+                        .text = Qt::black});
     setFont(Fonts::sansSerif(8.25));
 
-    for (const Letter &l : kCompass) {
-        Label1[l.index] = label(this, QString::fromUtf8(l.text),
-                                Twips::rect(l.left, l.top, 255, 360), Fonts::sansSerif(13.5, true));
-        Label1[l.index]->setWordWrap(false);
-        Label1[l.index]->adjustSize();
-    }
-    const Qt::Alignment centred = Qt::AlignHCenter | Qt::AlignTop;
-    Label2[0] = label(
+    for (const Letter &l : kCompass)
+        Label1[l.index] = makeLabel(this, QString::fromUtf8(l.text), {l.left, l.top, 0, 0},
+                                    {.font = Fonts::sansSerif(13.5, true)});
+    const LabelLook title{.font = Fonts::sansSerif(12, true),
+                          .align = Qt::AlignHCenter | Qt::AlignTop};
+    Label2[0] = makeLabel(
         this,
         QStringLiteral("Position de la Chambre du Roi  à la Base de la Zuzezizu (Vue de Dessus)"),
-        Twips::rect(360, 120, 4935, 735), Fonts::sansSerif(12, true), centred);
-    Label2[1] = label(this,
-                      QStringLiteral("Position de la Chambre de la Reine  à la Base de la Zuzezizu "
-                                     "(Vue de Dessus)"),
-                      Twips::rect(6000, 120, 5175, 735), Fonts::sansSerif(12, true), centred);
+        {360, 120, 4935, 735}, title);
+    Label2[1] = makeLabel(this,
+                          QStringLiteral("Position de la Chambre de la Reine  à la Base de la "
+                                         "Zuzezizu (Vue de Dessus)"),
+                          {6000, 120, 5175, 735}, title);
 
-    const QFont plain = Fonts::sansSerif(8.25);
-    Label5 = label(this, QString(), Twips::rect(3360, 2895, 1125, 885), plain);
-    Label6 = label(this, QString(), Twips::rect(1920, 4200, 1620, 870), plain, centred);
-    Label7 = label(this, QString(), Twips::rect(7800, 4305, 1620, 870), plain, centred);
-    Label8 = label(this, QString(), Twips::rect(9240, 3000, 1125, 885), plain);
+    const LabelLook centred{.align = Qt::AlignHCenter | Qt::AlignTop};
+    Label5 = makeLabel(this, QString(), {3360, 2895, 1125, 885});
+    Label6 = makeLabel(this, QString(), {1920, 4200, 1620, 870}, centred);
+    Label7 = makeLabel(this, QString(), {7800, 4305, 1620, 870}, centred);
+    Label8 = makeLabel(this, QString(), {9240, 3000, 1125, 885});
     for (QLabel *l : {Label5, Label6, Label7, Label8})
         l->setProperty("designHeight", l->height());
-    const QFont bold = Fonts::sansSerif(8.25, true);
-    Label3 = label(this, QString(), Twips::rect(480, 5640, 4575, 1935), bold);
-    Label4 = label(this, QString(), Twips::rect(6480, 5640, 4455, 1935), bold);
+    const LabelLook bold{.font = Fonts::sansSerif(8.25, true)};
+    Label3 = makeLabel(this, QString(), {480, 5640, 4575, 1935}, bold);
+    Label4 = makeLabel(this, QString(), {6480, 5640, 4455, 1935}, bold);
 
-    Command3 =
-        button(this, QStringLiteral("&Afficher les Mesures et la Fabrication de la Chambre du Roi"),
-               Twips::rect(240, 7560, 5295, 375));
-    Command4 = button(
+    Command3 = makeButton(
+        this, QStringLiteral("&Afficher les Mesures et la Fabrication de la Chambre du Roi"),
+        {240, 7560, 5295, 375});
+    Command4 = makeButton(
         this, QStringLiteral("&Afficher les Mesures et la Fabrication de la Chambre de la Reine"),
-        Twips::rect(6000, 7560, 5055, 375));
-    Command2 = button(this, QStringLiteral("&Imprimer"), Twips::rect(9000, 8040, 975, 375));
-    Command1 = button(this, QStringLiteral("&OK"), Twips::rect(10080, 8040, 975, 375));
+        {6000, 7560, 5055, 375});
+    Command2 = makeButton(this, QStringLiteral("&Imprimer"), {9000, 8040, 975, 375});
+    Command1 = makeButton(this, QStringLiteral("&OK"), {10080, 8040, 975, 375});
     Command3->setEnabled(false);
     Command4->setEnabled(false);
     connect(Command1, &QPushButton::clicked, this, [this] { Command1_Click(); });

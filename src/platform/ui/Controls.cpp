@@ -1,5 +1,7 @@
 #include "platform/ui/Controls.h"
 
+#include "platform/ui/ProgramWindow.h"
+
 #include <QMouseEvent>
 #include <QPainter>
 #include <QStyleOptionButton>
@@ -32,6 +34,75 @@ bool setCaption(QLabel *label, const QString &text)
     label->setText(text);
     return true;
 }
+
+void setUpWindow(ProgramWindow &window, const WindowDesign &design)
+{
+    window.setWindowTitle(design.title);
+    if (!design.icon.isNull())
+        window.setWindowIcon(design.icon);
+    // A dialog's border is fixed, with no minimise or maximise button.
+    constexpr Qt::WindowFlags dialog = Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                                       Qt::WindowCloseButtonHint | Qt::CustomizeWindowHint;
+    if (design.kind == WindowKind::Dialog)
+        window.setWindowFlags(Qt::Dialog | dialog);
+    else if (design.kind == WindowKind::TaskbarDialog)
+        window.setWindowFlags(Qt::Window | dialog);
+    window.setClientSizeTwips(design.width, design.height);
+    if (design.background.isValid()) {
+        QPalette p = window.palette();
+        p.setColor(QPalette::Window, design.background);
+        if (design.text.isValid())
+            p.setColor(QPalette::WindowText, design.text);
+        window.setPalette(p);
+        window.setAutoFillBackground(true);
+    }
+}
+
+namespace ControlsDetail {
+
+void styleLabel(QLabel *label, const LabelLook &look)
+{
+    label->setFont(look.font);
+    label->setAlignment(look.align);
+    label->setWordWrap(look.wrap);
+    if (look.background.alpha() == 0)
+        label->setAttribute(Qt::WA_TranslucentBackground);
+    else
+        setBackColor(label, look.background);
+    if (look.colour.isValid())
+        setForeColor(label, look.colour);
+}
+
+void placeLabel(QLabel *label, const Twips::Place &place)
+{
+    if (place.width > 0) {
+        label->setGeometry(Twips::rect(place));
+        return;
+    }
+    label->setWordWrap(false);
+    label->move(Twips::toPixels(place.left), Twips::toPixels(place.top));
+    label->adjustSize();
+}
+
+void styleButton(QPushButton *button, const Twips::Place &place, const ButtonLook &look)
+{
+    button->setAutoDefault(false);
+    button->setFont(look.font);
+    QPalette p = button->palette();
+    p.setColor(QPalette::Button, look.face);
+    p.setColor(QPalette::ButtonText, Qt::black);
+    button->setPalette(p);
+    button->setGeometry(Twips::rect(place));
+}
+
+void showPicture(QLabel *label, const QPixmap &picture, const Twips::Place &place)
+{
+    label->setGeometry(Twips::rect(place));
+    label->setPixmap(picture);
+    label->setScaledContents(true);
+}
+
+} // namespace ControlsDetail
 
 void ClickLabel::mouseReleaseEvent(QMouseEvent *event)
 {

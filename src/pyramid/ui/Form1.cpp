@@ -68,31 +68,19 @@ Form1::~Form1() = default;
 
 void Form1::buildLayout()
 {
-    setWindowTitle(QStringLiteral(
-        "Module de Calcul et de Mise à l'Echelle Pour la Conception de la Zuzezizu Tesmor"));
-    setWindowIcon(Pictures::pyramidIcon());
-    setWindowFlag(Qt::WindowMaximizeButtonHint, false);
-    setClientSizeTwips(8055, 5580);
-    QPalette back = palette();
-    back.setColor(QPalette::Window, Qt::white);
-    setPalette(back);
-    setAutoFillBackground(true);
+    setUpWindow(*this, {.title = QStringLiteral("Module de Calcul et de Mise à l'Echelle Pour la "
+                                                "Conception de la Zuzezizu Tesmor"),
+                        .icon = Pictures::pyramidIcon(),
+                        .width = 8055,
+                        .height = 5580,
+                        .background = Qt::white,
+                        .kind = WindowKind::Main});
 
-    auto label = [this](const QString &text, double l, double t, double w, double h, double size,
-                        bool bold) {
-        auto *lab = new ClickLabel(text, this);
-        lab->setFont(Fonts::sansSerif(size, bold));
-        lab->setGeometry(Twips::rect(l, t, w, h));
-        lab->setAttribute(Qt::WA_TranslucentBackground);
-        lab->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-        lab->setWordWrap(true);
-        return lab;
-    };
-
-    Label9 = label(QStringLiteral("Entrer un chiffre en cms, sélectionner le module de calcul et "
-                                  "appuyer sur Calcul:"),
-                   285, 150, 6915, 255, 8.25, true);
-    Label9->setWordWrap(false);
+    const QFont bold = Fonts::sansSerif(8.25, true);
+    Label9 = makeLabel<ClickLabel>(this,
+                                   QStringLiteral("Entrer un chiffre en cms, sélectionner le "
+                                                  "module de calcul et appuyer sur Calcul:"),
+                                   {285, 150, 6915, 255}, {.font = bold, .wrap = false});
 
     Text1 = new QLineEdit(QStringLiteral("1"), this);
     Text1->setFont(Fonts::sansSerif(9.75, true));
@@ -103,9 +91,8 @@ void Form1::buildLayout()
     Text1->installEventFilter(this);
     SaisieDecimale::attach(Text1);
 
-    Label8 = label(QStringLiteral("Cms."), 1125, 495, 600, 255, 9.75, true);
-    Label8->setWordWrap(false);
-    Label8->adjustSize();
+    Label8 = makeLabel<ClickLabel>(this, QStringLiteral("Cms."), {1125, 495, 0, 0},
+                                   {.font = Fonts::sansSerif(9.75, true)});
 
     Combo1 = new QComboBox(this);
     Combo1->setEditable(true);
@@ -119,14 +106,13 @@ void Form1::buildLayout()
     Combo1->lineEdit()->installEventFilter(this);
     connect(Combo1, &QComboBox::activated, this, [this] { Combo1_Click(); });
 
-    Label1 = label(QStringLiteral("Résultats des calculs:"), 285, 1110, 0, 0, 8.25, true);
-    Label1->setWordWrap(false);
-    Label1->adjustSize();
+    Label1 = makeLabel<ClickLabel>(this, QStringLiteral("Résultats des calculs:"),
+                                   {285, 1110, 0, 0}, {.font = bold});
 
-    auto result = [&](const QString &text, double l, double t, double w, double h,
-                      const QColor &colour) {
-        ClickLabel *lab = label(text, l, t, w, h, 9.75, false);
-        setForeColor(lab, colour);
+    auto result = [this](const QString &text, double l, double t, double w, double h,
+                         const QColor &colour) {
+        auto *lab = makeLabel<ClickLabel>(this, text, {l, t, w, h},
+                                          {.font = Fonts::sansSerif(9.75), .colour = colour});
         lab->setEnabled(false);
         return lab;
     };
@@ -145,46 +131,37 @@ void Form1::buildLayout()
 
     // Centred under the apex, clear of the result labels on its left, and
     // tall enough for the longest explanation.
-    Label7 = label(QString(), 5280, 3480, 2160, 1215, 8.25, false);
-    Label7->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    Label7 = makeLabel<ClickLabel>(this, QString(), {5280, 3480, 2160, 1215},
+                                   {.align = Qt::AlignHCenter | Qt::AlignTop});
 
-    auto button = [this](const QString &caption, double l, double t, double w, double h,
-                         double size, bool bold) {
-        auto *b = new GraphicButton(caption, this);
-        b->setFont(Fonts::sansSerif(size, bold));
-        b->setGeometry(Twips::rect(l, t, w, h));
-        return b;
-    };
-    Command1 = button(QStringLiteral("Calcul"), 120, 4920, 1695, 495, 12, true);
+    const ButtonLook command{.font = Fonts::sansSerif(12, true)};
+    Command1 = makeButton(this, QStringLiteral("Calcul"), {120, 4920, 1695, 495}, command);
     setDefaultButton(Command1);
-    Command4 =
-        button(QStringLiteral("Affiché le Plan de Montage"), 2160, 4920, 1695, 495, 8.25, true);
+    Command4 = makeButton(this, QStringLiteral("Affiché le Plan de Montage"),
+                          {2160, 4920, 1695, 495}, {.font = bold});
     Command4->setEnabled(false);
     connect(Command4, &QPushButton::clicked, this, [this] { Command4_Click(); });
-    Command2 = button(QStringLiteral("Reset"), 4200, 4920, 1695, 495, 12, true);
+    Command2 = makeButton(this, QStringLiteral("Reset"), {4200, 4920, 1695, 495}, command);
     Command2->setEnabled(false);
-    Command3 = button(QStringLiteral("Quitter"), 6240, 4920, 1695, 495, 12, true);
+    Command3 = makeButton(this, QStringLiteral("Quitter"), {6240, 4920, 1695, 495}, command);
     connect(Command1, &QPushButton::clicked, this, [this] { Command1_Click(); });
     connect(Command3, &QPushButton::clicked, this, [this] { Command3_Click(); });
 
     // The moon picture and its menu, closed at design.
-    Image1 = new ClickLabel(this);
-    Image1->setGeometry(Twips::rect(7440, 1440, 255, 255));
-    Image1->setPixmap(Pictures::smallMoon(Image1->size()));
-    Image1->setScaledContents(true);
+    const Twips::Place moon{7440, 1440, 255, 255};
+    Image1 = makePicture<ClickLabel>(this, Pictures::smallMoon(Twips::rect(moon).size()), moon);
     Image1->setToolTip(
         QStringLiteral("Cliquer sur la Lune pour lancer le programme Vorna 2009 ou avoir plus de "
                        "renseignements sur les phases de la Lune."));
-    Command5 = button(QStringLiteral("Vorna 2009"), 5400, 1680, 2055, 255, 8.25, false);
-    Command6 = button(QStringLiteral("Aide Sur La Lune"), 5400, 1920, 2055, 255, 8.25, false);
-    Command7 =
-        button(QStringLiteral("Positionner la Zuzezizu"), 5400, 2160, 2055, 255, 8.25, false);
+    Command5 = makeButton(this, QStringLiteral("Vorna 2009"), {5400, 1680, 2055, 255});
+    Command6 = makeButton(this, QStringLiteral("Aide Sur La Lune"), {5400, 1920, 2055, 255});
+    Command7 = makeButton(this, QStringLiteral("Positionner la Zuzezizu"), {5400, 2160, 2055, 255});
     Command12 =
-        button(QStringLiteral("Options Méthode de Calcul"), 5400, 2400, 2055, 255, 8.25, false);
+        makeButton(this, QStringLiteral("Options Méthode de Calcul"), {5400, 2400, 2055, 255});
     Command9 =
-        button(QStringLiteral("A Propos de l'Application"), 5400, 2640, 2055, 255, 8.25, false);
-    Command8 = button(QStringLiteral("Positionner la Zuzezizu \"Schéma\""), 2880, 2160, 2535, 255,
-                      8.25, false);
+        makeButton(this, QStringLiteral("A Propos de l'Application"), {5400, 2640, 2055, 255});
+    Command8 = makeButton(this, QStringLiteral("Positionner la Zuzezizu \"Schéma\""),
+                          {2880, 2160, 2535, 255});
     for (GraphicButton *b : menuButtons()) {
         b->hide();
         connect(b, &GraphicButton::mouseMoved, b, [b] { b->setFocus(); });
@@ -210,12 +187,9 @@ void Form1::buildLayout()
         o->setFont(Fonts::sansSerif(8.25, false)); // only the caption is bold
     }
     Option1->setChecked(true);
-    Command10 = new GraphicButton(QStringLiteral("Annuler"), Frame1);
-    Command10->setGeometry(Twips::rect(1680, 1080, 975, 255));
-    Command11 = new GraphicButton(QStringLiteral("OK"), Frame1);
-    Command11->setGeometry(Twips::rect(2760, 1080, 855, 255));
-    for (GraphicButton *b : {Command10, Command11})
-        setForeColor(b, Qt::black);
+    Command10 =
+        makeButton(Frame1, QStringLiteral("Annuler"), {1680, 1080, 975, 255}, {.font = bold});
+    Command11 = makeButton(Frame1, QStringLiteral("OK"), {2760, 1080, 855, 255}, {.font = bold});
     Frame1->hide();
 
     // The diagram: a face triangle with its axis, and a chamber seen from the

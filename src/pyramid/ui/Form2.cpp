@@ -136,26 +136,13 @@ const QString kOptionStyle = QStringLiteral(
     " radius: 0.5, fx: 0.5, fy: 0.5, stop: 0 black, stop: 0.45 black, stop: 0.55 white,"
     " stop: 1 white); }");
 
-// A transparent, top-aligned label that wraps its text at its width.
-template <class L> L *makeLabel(const QString &text, const QRect &place, QWidget *parent)
-{
-    auto *label = new L(text, parent);
-    label->setFont(Fonts::sansSerif(8.25));
-    label->setGeometry(place);
-    label->setWordWrap(true);
-    label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    label->setAttribute(Qt::WA_TranslucentBackground);
-    return label;
-}
-
 // A label of the drawing; the window watches the pointer moving over it to
 // give it its tooltip.
 template <class L> L *drawingLabel(const LabelDesign &d, QWidget *window)
 {
-    L *label = makeLabel<L>(QString::fromUtf8(d.caption),
-                            Twips::rect(d.left, d.top, d.width, d.height), window);
-    if (d.centred)
-        label->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    L *label =
+        makeLabel<L>(window, QString::fromUtf8(d.caption), {d.left, d.top, d.width, d.height},
+                     {.align = (d.centred ? Qt::AlignHCenter : Qt::AlignLeft) | Qt::AlignTop});
     if (d.tooltip) {
         label->setMouseTracking(true);
         label->setProperty(kTooltipProperty, QString::fromUtf8(d.tooltip));
@@ -183,18 +170,13 @@ Form2::~Form2() = default;
 
 void Form2::buildLayout()
 {
-    setWindowTitle(QStringLiteral("Mesures et Plan de Montage de la Zuzezizu Tesmor à l'Echelle"));
-    setWindowIcon(Pictures::pyramidIcon());
-    // Fixed dialog border with a close box, no minimise or maximise button,
-    // not in the taskbar.
-    setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
-                   Qt::WindowCloseButtonHint | Qt::CustomizeWindowHint);
-    setClientSizeTwips(11910, 10125);
-    QPalette back = palette();
-    back.setColor(QPalette::Window, Qt::white);
-    back.setColor(QPalette::WindowText, Qt::black);
-    setPalette(back);
-    setAutoFillBackground(true);
+    setUpWindow(*this, {.title = QStringLiteral(
+                            "Mesures et Plan de Montage de la Zuzezizu Tesmor à l'Echelle"),
+                        .icon = Pictures::pyramidIcon(),
+                        .width = 11910,
+                        .height = 10125,
+                        .background = Qt::white,
+                        .text = Qt::black});
     setFont(Fonts::sansSerif(8.25));
 
     auto frame = [this](const FrameDesign &d, QLabel *&label) {
@@ -202,8 +184,7 @@ void Form2::buildLayout()
         f->setFont(Fonts::sansSerif(8.25, true));
         f->setGeometry(Twips::rect(d.left, d.top, d.width, d.height));
         styleFrame(f, QStringLiteral("white"), QStringLiteral("black"));
-        label = makeLabel<QLabel>(
-            QString(), Twips::rect(d.labelLeft, d.labelTop, d.labelWidth, d.labelHeight), f);
+        label = makeLabel(f, QString(), {d.labelLeft, d.labelTop, d.labelWidth, d.labelHeight});
         return f;
     };
     Frame2 = frame(kMeasuresFrame, Label6);
@@ -229,15 +210,8 @@ void Form2::buildLayout()
         oneLineLabels_.push_back({label, label->geometry(), design.centred});
     }
 
-    auto button = [](const QString &caption, const QRect &place, QWidget *parent) {
-        auto *b = new GraphicButton(caption, parent);
-        b->setFont(Fonts::sansSerif(8.25));
-        b->setGeometry(place);
-        b->setFace(Qt::white);
-        return b;
-    };
-    Command1 = button(QStringLiteral("&Imprimer "), Twips::rect(10560, 9120, 1215, 375), this);
-    Command2 = button(QStringLiteral("&OK"), Twips::rect(10560, 9600, 1215, 375), this);
+    Command1 = makeButton(this, QStringLiteral("&Imprimer "), {10560, 9120, 1215, 375});
+    Command2 = makeButton(this, QStringLiteral("&OK"), {10560, 9600, 1215, 375});
     Command2->setDefault(true);
     connect(Command1, &QPushButton::clicked, this, [this] { Command1_Click(); });
     connect(Command2, &QPushButton::clicked, this, [this] { Command2_Click(); });
@@ -259,13 +233,8 @@ void Form2::buildLayout()
     Line[25] = std::make_unique<LineControl>(Frame5, 0.f, 1200.f, 5760.f, 1200.f);
     Line[25]->setBorderColor(QColor(0xC0, 0xC0, 0xC0));
     Frame5->lines.push_back(Line[25].get());
-    Command3 = button(QStringLiteral("&Ok"), Twips::rect(3600, 1320, 975, 255), Frame5);
-    Command4 = button(QStringLiteral("&Annuler"), Twips::rect(4680, 1320, 975, 255), Frame5);
-    for (GraphicButton *b : {Command3, Command4}) {
-        QPalette p = b->palette();
-        p.setColor(QPalette::ButtonText, Qt::black);
-        b->setPalette(p);
-    }
+    Command3 = makeButton(Frame5, QStringLiteral("&Ok"), {3600, 1320, 975, 255});
+    Command4 = makeButton(Frame5, QStringLiteral("&Annuler"), {4680, 1320, 975, 255});
     connect(Command3, &QPushButton::clicked, this, [this] { Command3_Click(); });
     connect(Command4, &QPushButton::clicked, this, [this] { Command4_Click(); });
     Frame5->hide();

@@ -52,43 +52,31 @@ private:
     QPixmap face_;
 };
 
-QLabel *whiteLabel(const QString &text, const QRect &place, QWidget *parent)
-{
-    auto *label = new QLabel(text, parent);
-    label->setFont(Fonts::sansSerif(8.25, true));
-    label->setGeometry(place);
-    label->setAttribute(Qt::WA_TranslucentBackground);
-    setForeColor(label, Qt::white);
-    label->setWordWrap(true);
-    return label;
-}
-
 } // namespace
 
 Form3::Form3()
 {
-    setWindowTitle(QStringLiteral("A Propos de..."));
-    setWindowIcon(Pictures::pyramidIcon());
-    // Fixed dialog border, no minimise or maximise button, not in the taskbar.
-    setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
-                   Qt::WindowCloseButtonHint | Qt::CustomizeWindowHint);
-    setClientSizeTwips(5010, 3750);
+    // The window paints its own background.
+    setUpWindow(*this, {.title = QStringLiteral("A Propos de..."),
+                        .icon = Pictures::pyramidIcon(),
+                        .width = 5010,
+                        .height = 3750});
 
-    Label1 = whiteLabel(QStringLiteral("Module de calcul et de mise à l'échelle pour la "
-                                       "conception de la pyramide Tesmor."),
-                        Twips::rect(120, 120, 4815, 615), this);
-    Label1->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    const QFont bold = Fonts::sansSerif(8.25, true);
+    Label1 =
+        makeLabel(this,
+                  QStringLiteral("Module de calcul et de mise à l'échelle pour la "
+                                 "conception de la pyramide Tesmor."),
+                  {120, 120, 4815, 615},
+                  {.font = bold, .align = Qt::AlignHCenter | Qt::AlignTop, .colour = Qt::white});
 
-    Image1 = new QLabel(this);
-    Image1->setGeometry(Twips::rect(960, 720, 3090, 2295));
-    Image1->setPixmap(Pictures::aboutLandscape());
-    Image1->setScaledContents(true);
+    Image1 = makePicture(this, Pictures::aboutLandscape(), {960, 720, 3090, 2295});
 
-    Label2 = whiteLabel(QStringLiteral("Version 2.0.0"), Twips::rect(120, 3240, 3855, 255), this);
-    Label2->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    Label2 = makeLabel(this, QStringLiteral("Version 2.0.0"), {120, 3240, 3855, 255},
+                       {.font = bold, .colour = Qt::white});
 
     Command1 = new PictureButton(QStringLiteral("&OK"), Pictures::sandTexture(), this);
-    Command1->setFont(Fonts::sansSerif(8.25, true));
+    Command1->setFont(bold);
     Command1->setGeometry(Twips::rect(3960, 3240, 975, 375));
     connect(Command1, &QPushButton::clicked, this, [this] { Command1_Click(); });
 

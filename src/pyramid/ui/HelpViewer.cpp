@@ -17,18 +17,12 @@
 
 HelpViewer::HelpViewer(const Layout &layout) : layout_(layout)
 {
-    setWindowTitle(layout.caption);
-    setWindowIcon(Pictures::pyramidIcon());
-    // No minimise or maximise button; the fixed dialog kind stays out of
-    // the taskbar.
-    const Qt::WindowFlags kind = layout.inTaskbar ? Qt::Window : Qt::Dialog;
-    setWindowFlags(kind | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
-                   Qt::WindowCloseButtonHint | Qt::CustomizeWindowHint);
-    setClientSizeTwips(layout.width, layout.height);
-    QPalette back = palette();
-    back.setColor(QPalette::Window, Qt::white);
-    setPalette(back);
-    setAutoFillBackground(true);
+    setUpWindow(*this, {.title = layout.caption,
+                        .icon = Pictures::pyramidIcon(),
+                        .width = layout.width,
+                        .height = layout.height,
+                        .background = Qt::white,
+                        .kind = layout.inTaskbar ? WindowKind::TaskbarDialog : WindowKind::Dialog});
 
     box_ = new RichTextBox(this);
     box_->setGeometry(Twips::rect(0, 0, layout.boxWidth, layout.boxHeight));
@@ -46,15 +40,10 @@ HelpViewer::HelpViewer(const Layout &layout) : layout_(layout)
     missingLabel_->setGeometry(box_->rect().adjusted(30, 30, -30, -30));
     missingLabel_->hide();
 
-    auto button = [this](const QString &caption, double left, double top) {
-        auto *b = new GraphicButton(caption, this);
-        b->setFace(Qt::white);
-        b->setFont(Fonts::sansSerif(8.25));
-        b->setGeometry(Twips::rect(left, top, 975, 255));
-        return b;
-    };
-    Command2 = button(QStringLiteral("&Fermer"), layout.closeLeft, layout.buttonsTop);
-    Command1 = button(QStringLiteral("&Imprimer"), layout.printLeft, layout.buttonsTop);
+    Command2 = makeButton(this, QStringLiteral("&Fermer"),
+                          {layout.closeLeft, layout.buttonsTop, 975, 255});
+    Command1 = makeButton(this, QStringLiteral("&Imprimer"),
+                          {layout.printLeft, layout.buttonsTop, 975, 255});
     connect(Command2, &QPushButton::clicked, this, [this] { Command2_Click(); });
     connect(Command1, &QPushButton::clicked, this, [this] { Command1_Click(); });
 
