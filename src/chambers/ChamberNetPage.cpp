@@ -1,6 +1,7 @@
 #include "chambers/ChamberNetPage.h"
 
 #include "chambers/ChamberCaptions.h"
+#include "platform/PrinterScale.h"
 #include "platform/SinglePrecision.h"
 #include "settings/MethodKeys.h"
 
@@ -24,8 +25,6 @@ constexpr double kOutlineGap = 0.01;
 // Pens: cut lines dotted, one dot; fold lines solid, ten dots.
 constexpr int kThinWidth = 1;
 constexpr int kFoldWidth = 10;
-constexpr int kSolid = 0;
-constexpr int kDotted = 2;
 
 using S = PrinterStep;
 
@@ -42,17 +41,17 @@ float single(const QString &text)
 
 void appendSetUp(std::vector<PrinterStep> &steps)
 {
-    steps.push_back(S::property(S::ScaleMode, 6));
+    steps.push_back(S::property(S::ScaleMode, PrinterScale::Millimetres));
     steps.push_back(S::property(S::CurrentX, kStartMm));
     steps.push_back(S::property(S::CurrentY, kStartMm));
-    steps.push_back(S::property(S::TrackDefault, 1));
-    steps.push_back(S::property(S::ScaleMode, 7));
-    steps.push_back(S::property(S::Orientation, 1));
-    steps.push_back(S::property(S::PaperSize, 9));
-    steps.push_back(S::property(S::PrintQuality, -4));
-    steps.push_back(S::property(S::ColorMode, 1));
+    steps.push_back(S::property(S::TrackDefault, true));
+    steps.push_back(S::property(S::ScaleMode, PrinterScale::Centimetres));
+    steps.push_back(S::property(S::Orientation, PrinterScale::Portrait));
+    steps.push_back(S::property(S::PaperSize, PrinterScale::PaperA4));
+    steps.push_back(S::property(S::PrintQuality, PrinterScale::HighQuality));
+    steps.push_back(S::property(S::ColorMode, PrinterScale::Monochrome));
     steps.push_back(S::property(S::DrawWidth, kThinWidth));
-    steps.push_back(S::property(S::DrawStyle, kDotted));
+    steps.push_back(S::property(S::DrawStyle, PrinterScale::Dotted));
 }
 
 // Lines 1 to 17, from the net start point.
@@ -67,7 +66,7 @@ void appendNet(std::vector<PrinterStep> &steps, const ChamberNetMeasures &m)
 
     steps.push_back(S::box(W, N));
     steps.push_back(S::property(S::DrawWidth, kFoldWidth));
-    steps.push_back(S::property(S::DrawStyle, kSolid));
+    steps.push_back(S::property(S::DrawStyle, PrinterScale::Solid));
     steps.push_back(S::line(-P, -nLessG, -C, 0));
     steps.push_back(S::line(0, nLessG, 0, -nLessG));
     steps.push_back(S::line(C, nLessG, 0, -nLessG));
@@ -75,7 +74,7 @@ void appendNet(std::vector<PrinterStep> &steps, const ChamberNetMeasures &m)
     steps.push_back(S::line(C, P, -C, 0));
     steps.push_back(S::line(C, Q, -C, 0));
     steps.push_back(S::property(S::DrawWidth, kThinWidth));
-    steps.push_back(S::property(S::DrawStyle, kDotted));
+    steps.push_back(S::property(S::DrawStyle, PrinterScale::Dotted));
     steps.push_back(S::line(-P, -qpq, W, 0));
     steps.push_back(S::line(0, Q, -W, 0));
     steps.push_back(S::line(0, P, W, 0));
@@ -96,7 +95,7 @@ void appendKingsOutline(std::vector<PrinterStep> &steps, const ChamberNetMeasure
     const float toRowTop = SinglePrecision::narrow(value(m.N) - value(m.G) - kOutlineGap);
     const float aLessD = SinglePrecision::narrow(value(m.A) - value(m.D));
 
-    steps.push_back(S::property(S::DrawStyle, kSolid));
+    steps.push_back(S::property(S::DrawStyle, PrinterScale::Solid));
     steps.push_back(S::line(-Q, -toRowTop, 0, 0));
     steps.push_back(S::box(D, E));
     steps.push_back(S::lineFromCurrent(-D, -E));
@@ -121,7 +120,7 @@ void appendQueensOutline(std::vector<PrinterStep> &steps, const ChamberNetMeasur
     up -= value(m.S);
     up -= kOutlineGap;
 
-    steps.push_back(S::property(S::DrawStyle, kSolid));
+    steps.push_back(S::property(S::DrawStyle, PrinterScale::Solid));
     steps.push_back(S::line(-Q, SinglePrecision::narrow(up), 0, 0));
     steps.push_back(S::box(S_, S_));
     steps.push_back(S::lineFromCurrent(-S_, -S_));

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "chambers/Chamber.h"
-#include "chambers/PrinterSteps.h"
+#include "platform/PrinterSteps.h"
 
 #include <QString>
 #include <optional>

@@ -1,6 +1,7 @@
 #include "chambers/FaceTrianglesPages.h"
 
 #include "chambers/ChamberCaptions.h"
+#include "platform/PrinterScale.h"
 #include "platform/SinglePrecision.h"
 #include "pyramid/ResultCaptions.h"
 #include "settings/Options.h"
@@ -17,6 +18,7 @@ constexpr int kPages = 4;
 const QString kLabel = QStringLiteral("Base");
 constexpr double kLabelOffset = 0.3; // cm left of the base line
 constexpr double kLetterStep = 0.5;  // cm between the letters
+constexpr int kLineWidth = 1;        // printer dots
 
 struct Measures {
     QString m, b, f;
@@ -38,11 +40,11 @@ public:
 
     void add(const PrinterStep &step) { page.steps.push_back(step); }
 
-    // ScaleMode 6, CurrentX L, CurrentY T (then, on the first page, the
-    // rest of the set-up), ScaleMode 7.
+    // ScaleMode in millimetres, CurrentX L, CurrentY T (then, on the first
+    // page, TrackDefault), ScaleMode in centimetres.
     bool startPoint(bool firstPage)
     {
-        add(S::property(S::ScaleMode, 6));
+        add(S::property(S::ScaleMode, PrinterScale::Millimetres));
         const std::optional<double> L = left();
         if (!L)
             return false;
@@ -52,8 +54,8 @@ public:
             return false;
         add(S::property(S::CurrentY, *T));
         if (firstPage)
-            add(S::property(S::TrackDefault, 1));
-        add(S::property(S::ScaleMode, 7));
+            add(S::property(S::TrackDefault, true));
+        add(S::property(S::ScaleMode, PrinterScale::Centimetres));
         return true;
     }
 
@@ -133,12 +135,12 @@ PageSteps steps(Chamber chamber, const FaceTriangleCaptions &captions,
 
     if (!build.startPoint(true))
         return build.page;
-    build.add(S::property(S::Orientation, 1));
-    build.add(S::property(S::PaperSize, 9));
-    build.add(S::property(S::PrintQuality, -4));
-    build.add(S::property(S::ColorMode, 1));
-    build.add(S::property(S::DrawWidth, 1));
-    build.add(S::property(S::DrawStyle, 0));
+    build.add(S::property(S::Orientation, PrinterScale::Portrait));
+    build.add(S::property(S::PaperSize, PrinterScale::PaperA4));
+    build.add(S::property(S::PrintQuality, PrinterScale::HighQuality));
+    build.add(S::property(S::ColorMode, PrinterScale::Monochrome));
+    build.add(S::property(S::DrawWidth, kLineWidth));
+    build.add(S::property(S::DrawStyle, PrinterScale::Solid));
 
     Measures ms;
     const auto m = cut(captions.Label2, ResultCaptions::kModulePrefix, "Label2", build.page);

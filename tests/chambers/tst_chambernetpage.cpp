@@ -11,6 +11,7 @@
 #include "support/CompareNear.h"
 #include "support/PdfTools.h"
 #include "support/ProgramSandbox.h"
+#include "support/RecordingPrinterBackend.h"
 
 namespace {
 
@@ -108,7 +109,7 @@ QList<Segment> expectedSegments(Chamber chamber, const Net &n)
 QList<PrintRecord> drawn()
 {
     QList<PrintRecord> out;
-    for (const PrintRecord &r : Printer::instance().recording()->records)
+    for (const PrintRecord &r : currentRecording()->records)
         if (r.kind == PrintRecord::Line || r.kind == PrintRecord::Box)
             out << r;
     return out;
@@ -188,7 +189,7 @@ private slots:
         n = {
             P, Q, C, G, 2 * P + C, 2 * P + 2 * Q + G, D, E, F, S, chamber == Chamber::King ? P : Q};
 
-        ChamberPrintFailure failure;
+        PrinterStepFailure failure;
         QVERIFY2(printChamberNet(inputsFor(chamber, n), &failure), qPrintable(failure.what));
         const QList<PrintRecord> lines = drawn();
         const QList<Segment> expected = expectedSegments(chamber, n);
@@ -256,7 +257,7 @@ private slots:
         EcrireOption(Options::kSection, Options::kMethodeWarin, methodKey);
         QVERIFY(printChamberNet(inputsFor(chamber, chamber == Chamber::King ? kKing30 : kQueen20)));
 
-        const QList<PrintRecord> texts = Printer::instance().recording()->texts();
+        const QList<PrintRecord> texts = currentRecording()->texts();
         QCOMPARE(texts.size(), 3);
         QVERIFY(texts[0].text.startsWith("Zuzezizu de Tesmor - "));
         QCOMPARE(texts[1].text, line2);
@@ -286,7 +287,7 @@ private slots:
         ChamberNetInputs in = inputsFor(Chamber::King, kKing30);
         in.totalHeightCaption = planTotalHeightCaption();
         QVERIFY(printChamberNet(in));
-        const QString line2 = Printer::instance().recording()->texts()[1].text;
+        const QString line2 = currentRecording()->texts()[1].text;
         QVERIFY2(line2.endsWith(" Cms de haut.") && !line2.contains("de  Cms"), qPrintable(line2));
     }
 
@@ -294,17 +295,17 @@ private slots:
     {
         Printer &printer = Printer::instance();
         QVERIFY(printChamberNet(inputsFor(Chamber::King, kKing30, NetPageEnding::EndDocument)));
-        QCOMPARE(printer.recording()->endedDocuments(), 1);
-        QCOMPARE(printer.recording()->pageCount(), 1);
+        QCOMPARE(currentRecording()->endedDocuments(), 1);
+        QCOMPARE(currentRecording()->pageCount(), 1);
         QVERIFY(!printer.documentOpen());
 
         const QList<PrintRecord> alone = drawn();
-        printer.useRecording();
+        useRecording(printer);
         QVERIFY(printChamberNet(inputsFor(Chamber::King, kKing30, NetPageEnding::NewPage)));
-        QCOMPARE(printer.recording()->endedDocuments(), 0);
-        QCOMPARE(printer.recording()->pageCount(), 2);
+        QCOMPARE(currentRecording()->endedDocuments(), 0);
+        QCOMPARE(currentRecording()->pageCount(), 2);
         QVERIFY(printer.documentOpen());
-        QCOMPARE(printer.recording()->records.last().kind, PrintRecord::NewPage);
+        QCOMPARE(currentRecording()->records.last().kind, PrintRecord::NewPage);
         const QList<PrintRecord> first = drawn();
         QCOMPARE(first.size(), alone.size());
         for (int i = 0; i < alone.size(); ++i)
@@ -324,7 +325,7 @@ private slots:
         printer.setCurrentX(3000);
         QVERIFY(printChamberNet(inputsFor(Chamber::Queen, kQueen20)));
 
-        const PrintRecord begin = printer.recording()->ofKind(PrintRecord::BeginDoc).first();
+        const PrintRecord begin = currentRecording()->ofKind(PrintRecord::BeginDoc).first();
         QCOMPARE(begin.setup.orientation, PrinterScale::Portrait);
         QCOMPARE(begin.setup.paperSize, PrinterScale::PaperA4);
         QCOMPARE(begin.setup.colorMode, PrinterScale::Monochrome);
@@ -366,11 +367,11 @@ private slots:
         ChamberNetInputs in = inputsFor(Chamber::King, kKing30);
         in.captions.Label16 = caption;
 
-        ChamberPrintFailure failure;
+        PrinterStepFailure failure;
         QVERIFY(!printChamberNet(in, &failure));
         QCOMPARE(failure.step, -1);
         QVERIFY2(failure.what.contains(reported), qPrintable(failure.what));
-        const PrintRecording &rec = *Printer::instance().recording();
+        const PrintRecording &rec = *currentRecording();
         QCOMPARE(rec.texts().size(), texts); // the header as far as it went
         QVERIFY(drawn().isEmpty());
         QCOMPARE(rec.records.last().kind, PrintRecord::CancelDoc);
@@ -381,7 +382,7 @@ private slots:
     void printerFailureStopsAtItsStep()
     {
         Printer &printer = Printer::instance();
-        ChamberPrintFailure failure;
+        PrinterStepFailure failure;
         printer.useNoPrinter();
         QVERIFY(!printChamberNet(inputsFor(Chamber::King, kKing30), &failure));
         QCOMPARE(failure.step, 0);

@@ -12,6 +12,7 @@
 #include <QTest>
 
 #include "support/ProgramSandbox.h"
+#include "support/RecordingPrinterBackend.h"
 #include "support/WindowChecks.h"
 
 namespace {
@@ -129,9 +130,9 @@ private slots:
         const QRect separatorEnd(382, 510, 5, 8);
         w.Command2_Click();
         QVERIFY(sandbox->recorder.messages.isEmpty());
-        const QList<PrintRecord> images = Printer::instance().recording()->images();
+        const QList<PrintRecord> images = currentRecording()->images();
         QCOMPARE(images.size(), 1);
-        QCOMPARE(Printer::instance().recording()->records.first().setup.documentName,
+        QCOMPARE(currentRecording()->records.first().setup.documentName,
                  QString("Zuzezizu de Tesmor - Positions des chambres"));
         const QImage printed =
             images[0].image.scaled(w.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);

@@ -15,6 +15,7 @@
 
 #include "support/FieldMenu.h"
 #include "support/ProgramSandbox.h"
+#include "support/RecordingPrinterBackend.h"
 #include "support/WindowChecks.h"
 
 namespace {
@@ -355,7 +356,7 @@ private slots:
         s.Command3_Click();
         QVERIFY(s.Frame5->isVisible());
         QVERIFY(Windows::isLoaded<Form8>());
-        QVERIFY(Printer::instance().recording()->records.isEmpty());
+        QVERIFY(currentRecording()->records.isEmpty());
         s.Option1->setChecked(true);
         QVERIFY(s.Command3->isEnabled());
     }
@@ -374,9 +375,9 @@ private slots:
         s.Command2->click();
         s.Command3->click();
         QVERIFY(sandbox->recorder.messages.isEmpty());
-        const QList<PrintRecord> images = Printer::instance().recording()->images();
+        const QList<PrintRecord> images = currentRecording()->images();
         QCOMPARE(images.size(), 1);
-        QCOMPARE(Printer::instance().recording()->endedDocuments(), 1);
+        QCOMPARE(currentRecording()->endedDocuments(), 1);
         QVERIFY(!minimised(f));
         QVERIFY(!Windows::get<Form2>().isVisible());
         QVERIFY(!Windows::get<Form7>().isVisible());
@@ -466,7 +467,7 @@ private slots:
         FeuilleChambre &s = sheetWithPrintChosen(number, option);
         s.Command3->click();
         QVERIFY(sandbox->recorder.messages.isEmpty());
-        const PrintRecording &r = *Printer::instance().recording();
+        const PrintRecording &r = *currentRecording();
         QCOMPARE(r.ofKind(PrintRecord::BeginDoc).size(), 1);
         QCOMPARE(r.pageCount(), pages);
         QCOMPARE(r.endedDocuments(), 1);
@@ -531,8 +532,7 @@ private slots:
         QFETCH(QString, job);
         FeuilleChambre &s = sheetWithPrintChosen(number, option);
         s.Command3_Click();
-        const QList<PrintRecord> begun =
-            Printer::instance().recording()->ofKind(PrintRecord::BeginDoc);
+        const QList<PrintRecord> begun = currentRecording()->ofKind(PrintRecord::BeginDoc);
         QCOMPARE(begun.size(), 1);
         QCOMPARE(begun[0].setup.documentName, job);
     }
@@ -548,7 +548,7 @@ private slots:
         QVERIFY(!sheetLoaded(number));
         QVERIFY(Windows::get<Form7>().isVisible());
         QVERIFY(minimised(f));
-        QVERIFY(Printer::instance().recording()->records.isEmpty());
+        QVERIFY(currentRecording()->records.isEmpty());
     }
 
     void closingRule_data()

@@ -11,6 +11,7 @@
 #include "support/CompareNear.h"
 #include "support/PdfTools.h"
 #include "support/ProgramSandbox.h"
+#include "support/RecordingPrinterBackend.h"
 
 namespace {
 
@@ -106,11 +107,11 @@ private slots:
         QFETCH(QString, b);
         QFETCH(QString, f);
         storeMargins(chamber, left, top);
-        ChamberPrintFailure failure;
+        PrinterStepFailure failure;
         QVERIFY2(printFaceTriangles(inputsFor(chamber, m, b, f), &failure),
                  qPrintable(failure.what));
 
-        const PrintRecording &rec = *Printer::instance().recording();
+        const PrintRecording &rec = *currentRecording();
         QCOMPARE(rec.pageCount(), 4);
         QCOMPARE(rec.endedDocuments(), 1);
         QCOMPARE(rec.records.last().kind, PrintRecord::EndDoc);
@@ -152,7 +153,7 @@ private slots:
     {
         storeMargins(Chamber::King, "30", "20");
         QVERIFY(printFaceTriangles(inputsFor(Chamber::King, "5,00", "10,00", "9,51")));
-        const PrintRecording &rec = *Printer::instance().recording();
+        const PrintRecording &rec = *currentRecording();
         QVERIFY(nearCm(rec.lines()[0].from, {3, 2}) && nearCm(rec.lines()[0].to, {3, 12}));
         QVERIFY(nearCm(rec.lines()[3].from, {12.51, 7}));
         const double letters[] = {7, 7.5, 8, 8.5};
@@ -172,9 +173,9 @@ private slots:
         in.captions = resultCaptions();
         QCOMPARE(in.captions.Label3, QString("Base d'un Triangle: 10,00 Cms"));
         QVERIFY(printFaceTriangles(in));
-        const PrintRecord base = Printer::instance().recording()->lines()[0];
+        const PrintRecord base = currentRecording()->lines()[0];
         QVERIFY(nearCm(base.from, {0.1, 0.1}) && nearCm(base.to, {0.1, 10.1}));
-        QVERIFY(nearCm(Printer::instance().recording()->lines()[1].to, {0.1, 5.1}));
+        QVERIFY(nearCm(currentRecording()->lines()[1].to, {0.1, 5.1}));
     }
 
     void sheetsPrintTheSamePages()
@@ -184,12 +185,12 @@ private slots:
         const QList<PrintRecord> records[2] = {
             [] {
                 printFaceTriangles(inputsFor(Chamber::King, "5,00", "10,00", "9,51"));
-                return Printer::instance().recording()->records;
+                return currentRecording()->records;
             }(),
             [] {
-                Printer::instance().useRecording();
+                useRecording();
                 printFaceTriangles(inputsFor(Chamber::Queen, "5,00", "10,00", "9,51"));
-                return Printer::instance().recording()->records;
+                return currentRecording()->records;
             }(),
         };
         QCOMPARE(records[0].size(), records[1].size());
@@ -201,9 +202,9 @@ private slots:
         }
         // Each sheet reads its own keys.
         storeMargins(Chamber::Queen, "40", "6");
-        Printer::instance().useRecording();
+        useRecording();
         printFaceTriangles(inputsFor(Chamber::Queen, "5,00", "10,00", "9,51"));
-        QVERIFY(nearCm(Printer::instance().recording()->lines()[0].from, {4, 0.6}));
+        QVERIFY(nearCm(currentRecording()->lines()[0].from, {4, 0.6}));
     }
 
     // Whatever an earlier print left, the lines are solid and one dot wide,
@@ -218,11 +219,11 @@ private slots:
         printer.setFontSize(17);
         storeMargins(Chamber::King, "1", "1");
         QVERIFY(printFaceTriangles(inputsFor(Chamber::King, "5,00", "10,00", "9,51")));
-        for (const PrintRecord &r : printer.recording()->lines())
+        for (const PrintRecord &r : currentRecording()->lines())
             QVERIFY(r.pen.widthDots == 1 && r.pen.style == PrinterScale::Solid);
-        for (const PrintRecord &r : printer.recording()->texts())
+        for (const PrintRecord &r : currentRecording()->texts())
             QCOMPARE(r.fontSize, 17.0);
-        for (const PrintRecord &r : printer.recording()->records)
+        for (const PrintRecord &r : currentRecording()->records)
             if (r.kind == PrintRecord::BeginDoc || r.kind == PrintRecord::NewPage)
                 QVERIFY(r.setup.orientation == PrinterScale::Portrait &&
                         r.setup.paperSize == PrinterScale::PaperA4 &&
@@ -259,11 +260,11 @@ private slots:
         storeMargins(Chamber::King, left, top);
         FaceTriangleInputs in = inputsFor(Chamber::King, "5,00", "10,00", "9,51");
         in.captions.Label3 = base;
-        ChamberPrintFailure failure;
+        PrinterStepFailure failure;
         QVERIFY(!printFaceTriangles(in, &failure));
         QCOMPARE(failure.step, -1);
         QVERIFY2(failure.what.contains(reported), qPrintable(failure.what));
-        QVERIFY(Printer::instance().recording()->records.isEmpty());
+        QVERIFY(currentRecording()->records.isEmpty());
         QVERIFY(!Printer::instance().documentOpen());
     }
 
@@ -271,7 +272,7 @@ private slots:
     {
         storeMargins(Chamber::King, "1", "1");
         Printer::instance().useNoPrinter();
-        ChamberPrintFailure failure;
+        PrinterStepFailure failure;
         QVERIFY(!printFaceTriangles(inputsFor(Chamber::King, "5,00", "10,00", "9,51"), &failure));
         QCOMPARE(failure.step, 0);
         QCOMPARE(failure.what, QString("ScaleMode = 6"));

@@ -19,6 +19,7 @@
 #include "support/PdfTools.h"
 #include "support/PrivateSpooler.h"
 #include "support/ProgramSandbox.h"
+#include "support/RecordingPrinterBackend.h"
 
 namespace {
 
@@ -229,7 +230,7 @@ private slots:
 
         // Where the program places every line, from a recording of the print.
         printFromSheet(number, option);
-        const QList<QList<Segment>> meant = segmentsByPage(*Printer::instance().recording());
+        const QList<QList<Segment>> meant = segmentsByPage(*currentRecording());
         QCOMPARE(meant.size(), pages);
         if (option == 2) {
             // The net's outline from its start point, 5 mm right and 25 mm down.

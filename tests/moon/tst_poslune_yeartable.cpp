@@ -22,6 +22,7 @@
 
 #include "support/MoonWindowSetup.h"
 #include "support/ProgramSandbox.h"
+#include "support/RecordingPrinterBackend.h"
 
 using ModulePosLune::valeurs;
 
@@ -315,7 +316,7 @@ private slots:
         QVERIFY(!w.RichTextBox1->Locked());
         QCOMPARE(w.RichTextBox1->SelStart(), 0);
 
-        PrintRecording *rec = Printer::instance().recording();
+        PrintRecording *rec = currentRecording();
         QCOMPARE(rec->endedDocuments(), 1);
         QCOMPARE(rec->records.first().setup.documentName, QString("Vorna 2009 - Ephémérides 2009"));
         const QList<PrintRecord> texts = rec->texts();

@@ -1,5 +1,5 @@
 #include "platform/ui/Printer.h"
-#include "platform/ui/RecordingPrinterBackend.h"
+#include "support/RecordingPrinterBackend.h"
 
 #include <QLabel>
 #include <QProcess>
@@ -59,7 +59,7 @@ private slots:
     void init()
     {
         printer.restoreDefaults();
-        recording = &printer.useRecording();
+        recording = &useRecording(printer);
     }
 
     void lineForms_data()
@@ -322,6 +322,45 @@ private slots:
         QCOMPARE(recording->lines().first().pen.widthDots, 10);
         QCOMPARE(recording->lines().first().document, 2);
         QCOMPARE(recording->endedDocuments(), 2);
+    }
+
+    // TrackDefault reaches whichever back-end the printer prints on: the one
+    // in use when it is set, one taken afterwards, and the default again
+    // after restoreDefaults; a step that fails leaves it as it was.
+    void trackDefaultReachesTheBackend_data()
+    {
+        // After TrackDefault is set to false: a new back-end, restoreDefaults,
+        // a failing step that sets it back to true.
+        QTest::addColumn<bool>("newBackend");
+        QTest::addColumn<bool>("restore");
+        QTest::addColumn<bool>("failedSet");
+        QTest::addColumn<bool>("tracked");
+        QTest::newRow("set on the back-end in use") << false << false << false << false;
+        QTest::newRow("given to a back-end taken later") << true << false << false << false;
+        QTest::newRow("put back by restoreDefaults") << false << true << false << true;
+        QTest::newRow("failed step changes nothing") << false << false << true << false;
+    }
+    void trackDefaultReachesTheBackend()
+    {
+        QFETCH(bool, newBackend);
+        QFETCH(bool, restore);
+        QFETCH(bool, failedSet);
+        QFETCH(bool, tracked);
+        QVERIFY(printer.setTrackDefault(false));
+        if (newBackend)
+            recording = &useRecording(printer);
+        if (restore)
+            printer.restoreDefaults();
+        if (failedSet) {
+            printer.failNextSteps(1);
+            QVERIFY(!printer.setTrackDefault(true));
+        }
+        QCOMPARE(printer.TrackDefault(), tracked);
+        QVERIFY(printer.Line(0, 0, 1, 1));
+        QVERIFY(printer.EndDoc());
+        const QList<PrintRecord> begins = recording->ofKind(PrintRecord::BeginDoc);
+        QCOMPARE(begins.size(), 1);
+        QCOMPARE(begins.first().trackDefault, tracked);
     }
 
     void newPageTakesTheNewOrientation()

@@ -17,6 +17,7 @@
 #include "support/PdfTools.h"
 
 #include "support/ProgramSandbox.h"
+#include "support/RecordingPrinterBackend.h"
 #include "support/WindowChecks.h"
 
 namespace {
@@ -147,7 +148,7 @@ private slots:
         QVERIFY(plan.Frame5->isHidden());
         QVERIFY(plan.Command1->isEnabled() && plan.Command2->isEnabled());
         QVERIFY(Windows::isLoaded<Form2>() && plan.isVisible());
-        QVERIFY(Printer::instance().recording()->records.isEmpty());
+        QVERIFY(currentRecording()->records.isEmpty());
     }
 
     void landscapePrintIsOnePageAndClosesThePlan()
@@ -191,10 +192,10 @@ private slots:
         QVERIFY(!blank(withButtons, buttons));
         plan.Command1_Click();
         plan.Command3_Click();
-        const QList<PrintRecord> images = Printer::instance().recording()->images();
+        const QList<PrintRecord> images = currentRecording()->images();
         QCOMPARE(images.size(), 1);
         QCOMPARE(images[0].setup.orientation, 1);
-        QCOMPARE(Printer::instance().recording()->records.first().setup.documentName,
+        QCOMPARE(currentRecording()->records.first().setup.documentName,
                  QString("Zuzezizu de Tesmor - Plan de montage"));
         const QImage printed =
             images[0].image.scaled(plan.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
@@ -231,7 +232,7 @@ private slots:
             QCOMPARE(m.buttons, Messages::Buttons::Ok);
         }
         QVERIFY(buttonsHidden);
-        QCOMPARE(Printer::instance().recording()->images().size(), pages);
+        QCOMPARE(currentRecording()->images().size(), pages);
         QVERIFY(!Windows::isLoaded<Form2>());
     }
 
@@ -289,7 +290,7 @@ private slots:
         // "&OK" is disabled while the frame is open: Alt+O is "&Ok".
         QTest::keyClick(plan.windowHandle(), Qt::Key_O, Qt::AltModifier);
         QTRY_VERIFY(!Windows::isLoaded<Form2>());
-        QCOMPARE(Printer::instance().recording()->images().size(), 1);
+        QCOMPARE(currentRecording()->images().size(), 1);
     }
 
     void enterDoesNothingWhileTheFrameIsOpen()

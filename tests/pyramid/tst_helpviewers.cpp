@@ -18,6 +18,7 @@
 #include "support/PdfTools.h"
 
 #include "support/ProgramSandbox.h"
+#include "support/RecordingPrinterBackend.h"
 
 namespace {
 
@@ -125,7 +126,7 @@ private slots:
         QVERIFY(message.contains(QDir::toNativeSeparators(sandbox->folder.path())));
         QVERIFY(sandbox->recorder.messages.isEmpty());
         // Printing the empty viewer does no harm.
-        Printer::instance().useRecording();
+        useRecording();
         moon.Command1_Click();
         QVERIFY(Windows::isLoaded<Form4>());
     }
@@ -260,8 +261,7 @@ private slots:
         installDocuments();
         Windows::get<Form4>().Command1_Click();
         Windows::get<Form5>().Command1_Click();
-        const QList<PrintRecord> begun =
-            Printer::instance().recording()->ofKind(PrintRecord::BeginDoc);
+        const QList<PrintRecord> begun = currentRecording()->ofKind(PrintRecord::BeginDoc);
         QCOMPARE(begun.size(), 2);
         QCOMPARE(begun[0].setup.documentName,
                  QString("Zuzezizu de Tesmor - Aide sur les phases de la Lune"));

@@ -1,5 +1,6 @@
 #include "ProgramSandbox.h"
 
+#include "RecordingPrinterBackend.h"
 #include "moon/MoonProgramValues.h"
 #include "platform/SingleInstance.h"
 #include "platform/ui/Printer.h"
@@ -19,7 +20,7 @@ ProgramSandbox::ProgramSandbox()
     ProgramValues::HauteurChambreRoi.clear();
     ProgramValues::HauteurChambreReine.clear();
     Printer::instance().restoreDefaults();
-    Printer::instance().useRecording();
+    useRecording();
     ModulePosLune::resetValeurs();
 }
 

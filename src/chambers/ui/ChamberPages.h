@@ -2,6 +2,7 @@
 
 #include "chambers/ChamberNetPage.h"
 #include "chambers/FaceTrianglesPages.h"
+#include "platform/ui/PrinterStepRunner.h"
 
 #include <QString>
 
@@ -13,12 +14,6 @@
 // misplaced; the printer settings made before the failure stay. Nothing is
 // shown to the user here: on false the caller reports the failure (the
 // sheet shows "Impossible d'imprimer la feuille.").
-
-// What stopped a print.
-struct ChamberPrintFailure {
-    int step = -1; // index of the printer step that failed, -1 when none did
-    QString what;  // the step ("Line(...)"), or the input without a value
-};
 
 // The net page of a chamber sheet: `captions` are the sheet's measure
 // captions as shown, `totalHeightCaption` the caption of Form2's Label8.
@@ -45,8 +40,5 @@ FaceTriangleCaptions resultCaptions();
 
 // True when every step was printed; otherwise the document is cancelled and
 // `failure` (when given) says what stopped the print.
-bool printChamberNet(const ChamberNetInputs &inputs, ChamberPrintFailure *failure = nullptr);
-bool printFaceTriangles(const FaceTriangleInputs &inputs, ChamberPrintFailure *failure = nullptr);
-
-// Runs printer steps on Printer::instance() up to the first that fails.
-bool runPrinterSteps(const PageSteps &steps, ChamberPrintFailure *failure = nullptr);
+bool printChamberNet(const ChamberNetInputs &inputs, PrinterStepFailure *failure = nullptr);
+bool printFaceTriangles(const FaceTriangleInputs &inputs, PrinterStepFailure *failure = nullptr);

@@ -87,8 +87,8 @@ void Printer::restoreDefaults()
     x_ = y_ = PrinterScale::Axis{};
     currentMm_ = {};
     trackDefault_ = true;
-    if (auto *qt = dynamic_cast<QtPrinterBackend *>(backend_.get()))
-        qt->setTrackDefault(true);
+    if (backend_)
+        backend_->setTrackDefault(true);
     orientation_ = PrinterScale::Portrait;
     paperSize_ = PrinterScale::PaperA4;
     printQuality_ = PrinterScale::HighQuality;
@@ -103,7 +103,7 @@ void Printer::restoreDefaults()
 
 // --- where the printing goes -------------------------------------------
 
-void Printer::setBackend(std::unique_ptr<PrinterBackend> backend)
+void Printer::useBackend(std::unique_ptr<PrinterBackend> backend)
 {
     if (documentOpen_ && backend_)
         backend_->cancelDocument();
@@ -111,32 +111,23 @@ void Printer::setBackend(std::unique_ptr<PrinterBackend> backend)
     pageHasInk_ = false;
     currentMm_ = origin();
     backend_ = std::move(backend);
-    recording_.reset();
+    if (backend_)
+        backend_->setTrackDefault(trackDefault_);
 }
 
 void Printer::useSystemPrinter()
 {
-    auto backend = QtPrinterBackend::systemPrinter();
-    backend->setTrackDefault(trackDefault_);
-    setBackend(std::move(backend));
+    useBackend(QtPrinterBackend::systemPrinter());
 }
 
 void Printer::usePdfFile(const QString &path, double marginMm)
 {
-    setBackend(QtPrinterBackend::pdfFile(path, marginMm));
-}
-
-PrintRecording &Printer::useRecording()
-{
-    auto recording = std::make_shared<PrintRecording>();
-    setBackend(std::make_unique<RecordingPrinterBackend>(recording));
-    recording_ = recording;
-    return *recording_;
+    useBackend(QtPrinterBackend::pdfFile(path, marginMm));
 }
 
 void Printer::useNoPrinter()
 {
-    setBackend(nullptr);
+    useBackend(nullptr);
 }
 
 // --- steps -----------------------------------------------------------------
@@ -238,8 +229,7 @@ bool Printer::setTrackDefault(bool track)
     if (!stepAllowed())
         return false;
     trackDefault_ = track;
-    if (auto *qt = dynamic_cast<QtPrinterBackend *>(backend_.get()))
-        qt->setTrackDefault(track);
+    backend_->setTrackDefault(track);
     return true;
 }
 

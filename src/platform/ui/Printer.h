@@ -3,7 +3,6 @@
 #include "platform/PrinterScale.h"
 #include "platform/SinglePrecision.h"
 #include "platform/ui/PrinterBackend.h"
-#include "platform/ui/RecordingPrinterBackend.h"
 
 #include <QPointF>
 #include <QString>
@@ -129,16 +128,14 @@ public:
     void setDocName(const QString &name) { docName_ = name; }
 
     // Where the printing goes. The program prints on the system's default
-    // printer; tests print into a PDF file, into a recording, or on no
-    // printer at all. Changing it cancels a document in progress and keeps
-    // every property.
+    // printer; tests print into a PDF file, on a back-end of their own, or
+    // on no printer at all. Changing it cancels a document in progress and
+    // keeps every property.
     void useSystemPrinter();
     // A PDF printer whose unprintable border is `marginMm` on every side.
     void usePdfFile(const QString &path, double marginMm = 5);
-    PrintRecording &useRecording(); // a new, empty recording
+    void useBackend(std::unique_ptr<PrinterBackend> backend);
     void useNoPrinter();
-    // The recording in use, or null when not recording.
-    PrintRecording *recording() const { return recording_.get(); }
 
     // The next `count` steps fail, whatever printer is in use.
     void failNextSteps(int count) { failingSteps_ = count; }
@@ -148,7 +145,6 @@ public:
 
 private:
     Printer();
-    void setBackend(std::unique_ptr<PrinterBackend> backend);
     bool stepAllowed();
     PageSetup nextPageSetup() const;
     bool ensureDocument();
@@ -160,7 +156,6 @@ private:
     void printLine(const QString &line, const QFont &font, double lineHeightMm, bool mayTurnPage);
 
     std::unique_ptr<PrinterBackend> backend_;
-    std::shared_ptr<PrintRecording> recording_;
     int failingSteps_ = 0;
 
     int scaleMode_ = PrinterScale::Twips;

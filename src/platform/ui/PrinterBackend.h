@@ -36,6 +36,12 @@ public:
     // False when there is no printer to print on: every step then fails.
     virtual bool available() = 0;
 
+    // The printer's TrackDefault. With tracking, each document goes to the
+    // default printer of the moment it starts; without, to the printer of
+    // the first document. The printer object sets it on each back-end it
+    // takes and at each change.
+    virtual void setTrackDefault(bool track) = 0;
+
     virtual bool beginDocument(const PageSetup &setup) = 0;
     virtual bool newPage(const PageSetup &setup) = 0;
     // True only when the document reached the printer (the spooler took

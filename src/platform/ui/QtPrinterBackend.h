@@ -19,11 +19,10 @@ public:
     static std::unique_ptr<QtPrinterBackend> pdfFile(const QString &path,
                                                      double marginMm = pdfMarginMm);
 
-    // With tracking, each document goes to the default printer of that
-    // moment; without, to the printer that the first document found.
-    void setTrackDefault(bool track) { trackDefault_ = track; }
-
     bool available() override;
+    // The system printer follows the default printer while tracking; a PDF
+    // file is one printer whatever the default.
+    void setTrackDefault(bool track) override { trackDefault_ = track; }
     bool beginDocument(const PageSetup &setup) override;
     bool newPage(const PageSetup &setup) override;
     bool endDocument() override;

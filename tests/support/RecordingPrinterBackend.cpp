@@ -1,8 +1,15 @@
-#include "platform/ui/RecordingPrinterBackend.h"
+#include "RecordingPrinterBackend.h"
 
 #include "platform/PrinterScale.h"
 
 #include <QTextDocument>
+
+namespace {
+
+// Held by the back-end alone, so that the recording goes with it.
+std::weak_ptr<PrintRecording> current;
+
+} // namespace
 
 QList<PrintRecord> PrintRecording::ofKind(PrintRecord::Kind kind) const
 {
@@ -52,6 +59,7 @@ bool RecordingPrinterBackend::beginDocument(const PageSetup &setup)
     PrintRecord r = record(PrintRecord::BeginDoc);
     r.setup = setup;
     r.printableMm = printableSizeMm(setup);
+    r.trackDefault = trackDefault_;
     recording_->records.append(r);
     return true;
 }
@@ -139,4 +147,17 @@ void RecordingPrinterBackend::drawDocumentPage(const QTextDocument &document, in
     PrintRecord r = record(PrintRecord::DocumentPage);
     r.text = document.toPlainText();
     recording_->records.append(r);
+}
+
+PrintRecording &useRecording(Printer &printer)
+{
+    auto recording = std::make_shared<PrintRecording>();
+    current = recording;
+    printer.useBackend(std::make_unique<RecordingPrinterBackend>(recording));
+    return *recording;
+}
+
+PrintRecording *currentRecording()
+{
+    return current.lock().get();
 }

@@ -1,4 +1,4 @@
-#include "chambers/PrinterSteps.h"
+#include "platform/PrinterSteps.h"
 
 #include "platform/SinglePrecision.h"
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/ui/Printer.h"
 #include "platform/ui/PrinterBackend.h"
 
 #include <QImage>
@@ -27,8 +28,9 @@ struct PrintRecord {
     QRectF rect;  // Image: where it lies on the page
     QImage image; // Image: what was drawn
 
-    PageSetup setup;    // BeginDoc, NewPage: what the page is printed with
-    QSizeF printableMm; // BeginDoc, NewPage: size of the printable area
+    PageSetup setup;          // BeginDoc, NewPage: what the page is printed with
+    QSizeF printableMm;       // BeginDoc, NewPage: size of the printable area
+    bool trackDefault = true; // BeginDoc: the back-end's TrackDefault
 };
 
 // What a recording printer drew, in order.
@@ -53,6 +55,8 @@ public:
     explicit RecordingPrinterBackend(std::shared_ptr<PrintRecording> recording);
 
     bool available() override { return true; }
+    // Recorded with each document it starts.
+    void setTrackDefault(bool track) override { trackDefault_ = track; }
     bool beginDocument(const PageSetup &setup) override;
     bool newPage(const PageSetup &setup) override;
     bool endDocument() override;
@@ -73,7 +77,15 @@ private:
 
     std::shared_ptr<PrintRecording> recording_;
     QImage layoutImage_;
+    bool trackDefault_ = true;
     bool open_ = false;
     int document_ = 0;
     int page_ = 0;
 };
+
+// Puts a recording back-end on `printer`: what it prints from now on goes
+// into a new, empty recording.
+PrintRecording &useRecording(Printer &printer = Printer::instance());
+// The recording that the last useRecording() started, while its back-end is
+// the printer's; null once the printer prints elsewhere.
+PrintRecording *currentRecording();
