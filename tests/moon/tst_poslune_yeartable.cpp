@@ -20,8 +20,8 @@
 #include <QTimer>
 #include <functional>
 
-#include "support/MoonWindowSetup.h"
-#include "support/ProgramSandbox.h"
+#include "support/MoonWindowTest.h"
+#include "support/WindowChecks.h"
 
 using ModulePosLune::valeurs;
 
@@ -95,10 +95,8 @@ QStringList monthEnds(int year)
 
 // The year table of the moon window: its build, closing, printing, saving,
 // and the folder of saved tables.
-class TestPosLuneYearTable : public QObject {
+class TestPosLuneYearTable : public MoonWindowTest {
     Q_OBJECT
-    std::unique_ptr<ProgramSandbox> sandbox;
-    std::unique_ptr<MoonWindowSetup> setup;
 
     QString folder() const { return QDir(sandbox->folder.path()).filePath(kFolderName); }
 
@@ -111,17 +109,6 @@ class TestPosLuneYearTable : public QObject {
     }
 
 private slots:
-    void init()
-    {
-        sandbox = std::make_unique<ProgramSandbox>();
-        setup = std::make_unique<MoonWindowSetup>();
-    }
-    void cleanup()
-    {
-        sandbox.reset();
-        setup.reset();
-    }
-
     void buildShowsTheTable_data()
     {
         QTest::addColumn<int>("year");
@@ -439,8 +426,8 @@ private slots:
         if (opens) {
             QCOMPARE(setup->openedFolders, QStringList({folder()}));
             QVERIFY(sandbox->recorder.messages.isEmpty());
-            QVERIFY(w.windowState() & Qt::WindowMinimized);
-            QVERIFY(main.windowState() & Qt::WindowMinimized);
+            QVERIFY(minimised(w));
+            QVERIFY(minimised(main));
             return;
         }
         QVERIFY(setup->openedFolders.isEmpty());
@@ -453,8 +440,8 @@ private slots:
                          "données \r\nactuellement. Veuillez d'abord cliquer sur le bouton "
                          "'Ephémérides de l'Année Sélectionner' \r\npuis sauvegarder le "
                          "résultat une fois le calcul terminé."));
-        QVERIFY(!(w.windowState() & Qt::WindowMinimized));
-        QVERIFY(!(main.windowState() & Qt::WindowMinimized));
+        QVERIFY(!minimised(w));
+        QVERIFY(!minimised(main));
     }
 
     // A folder that the desktop cannot open is reported, and both windows
@@ -476,15 +463,15 @@ private slots:
         QCOMPARE(m.icon, Messages::Icon::Critical);
         QCOMPARE(m.text,
                  "Impossible d'ouvrir le répertoire " + QDir::toNativeSeparators(folder()) + ".");
-        QVERIFY(!(w.windowState() & Qt::WindowMinimized));
-        QVERIFY(!(main.windowState() & Qt::WindowMinimized));
+        QVERIFY(!minimised(w));
+        QVERIFY(!minimised(main));
 
         setup->openerSucceeds = true;
         QTest::mouseClick(w.Command9, Qt::LeftButton);
         QCOMPARE(setup->openedFolders.size(), 2);
         QCOMPARE(sandbox->recorder.messages.size(), 1);
-        QVERIFY(w.windowState() & Qt::WindowMinimized);
-        QVERIFY(main.windowState() & Qt::WindowMinimized);
+        QVERIFY(minimised(w));
+        QVERIFY(minimised(main));
     }
 };
 
