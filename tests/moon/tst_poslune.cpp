@@ -16,17 +16,15 @@
 #include <QMimeData>
 #include <QTest>
 
-#include "support/MoonWindowSetup.h"
-#include "support/ProgramSandbox.h"
+#include "support/MoonWindowTest.h"
+#include "support/WindowChecks.h"
 
 using ModulePosLune::valeurs;
 
 // The moon window: opening in real-time mode, the real-time toggle, the
 // typed instant with its entry rules and checks, the month list, closing.
-class TestPosLune : public QObject {
+class TestPosLune : public MoonWindowTest {
     Q_OBJECT
-    std::unique_ptr<ProgramSandbox> sandbox;
-    std::unique_ptr<MoonWindowSetup> setup;
 
     QList<QLineEdit *> boxes(PosLune &w)
     {
@@ -54,17 +52,6 @@ class TestPosLune : public QObject {
     }
 
 private slots:
-    void init()
-    {
-        sandbox = std::make_unique<ProgramSandbox>();
-        setup = std::make_unique<MoonWindowSetup>();
-    }
-    void cleanup()
-    {
-        sandbox.reset();
-        setup.reset();
-    }
-
     void openingShowsTheClockInstant()
     {
         PosLune &w = Windows::get<PosLune>();
@@ -559,7 +546,7 @@ private slots:
         Form1 &main = Windows::get<Form1>();
         main.show();
         main.Command5_Click();
-        QVERIFY(main.windowState() & Qt::WindowMinimized);
+        QVERIFY(minimised(main));
         QVERIFY(Windows::isLoaded<PosLune>());
         PosLune &w = Windows::get<PosLune>();
         QVERIFY(w.isVisible());
@@ -575,7 +562,7 @@ private slots:
         w.Command6_Click();
         w.Command2_Click();
         QVERIFY(!Windows::isLoaded<PosLune>());
-        QVERIFY(!(main.windowState() & Qt::WindowMinimized));
+        QVERIFY(!minimised(main));
         // The next opening starts in real-time mode again.
         PosLune &again = Windows::get<PosLune>();
         QVERIFY(again.Timer1->isActive());

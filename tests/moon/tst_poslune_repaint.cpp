@@ -9,15 +9,12 @@
 #include <QTest>
 #include <QWindow>
 
-#include "support/MoonWindowSetup.h"
-#include "support/ProgramSandbox.h"
+#include "support/MoonWindowTest.h"
 
 // What the moon window shows on screen after its captions change: every
 // caption is drawn whole over what was there before.
-class TestPosLuneRepaint : public QObject {
+class TestPosLuneRepaint : public MoonWindowTest {
     Q_OBJECT
-    std::unique_ptr<ProgramSandbox> sandbox;
-    std::unique_ptr<MoonWindowSetup> setup;
 
     // The band of the month list's header, from the frame's left edge to its
     // right edge.
@@ -57,16 +54,6 @@ private slots:
         // rather than what the screen shows at that moment.
         if (QGuiApplication::platformName() != "offscreen")
             QSKIP("reads the drawn pixels of the offscreen platform");
-    }
-    void init()
-    {
-        sandbox = std::make_unique<ProgramSandbox>();
-        setup = std::make_unique<MoonWindowSetup>();
-    }
-    void cleanup()
-    {
-        sandbox.reset();
-        setup.reset();
     }
 
     void headerAfterMonthLists_data()

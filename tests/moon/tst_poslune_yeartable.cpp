@@ -20,9 +20,9 @@
 #include <QTimer>
 #include <functional>
 
-#include "support/MoonWindowSetup.h"
-#include "support/ProgramSandbox.h"
+#include "support/MoonWindowTest.h"
 #include "support/RecordingPrinterBackend.h"
+#include "support/WindowChecks.h"
 
 using ModulePosLune::valeurs;
 
@@ -96,10 +96,8 @@ QStringList monthEnds(int year)
 
 // The year table of the moon window: its build, closing, printing, saving,
 // and the folder of saved tables.
-class TestPosLuneYearTable : public QObject {
+class TestPosLuneYearTable : public MoonWindowTest {
     Q_OBJECT
-    std::unique_ptr<ProgramSandbox> sandbox;
-    std::unique_ptr<MoonWindowSetup> setup;
 
     QString folder() const { return QDir(sandbox->folder.path()).filePath(kFolderName); }
 
@@ -112,17 +110,6 @@ class TestPosLuneYearTable : public QObject {
     }
 
 private slots:
-    void init()
-    {
-        sandbox = std::make_unique<ProgramSandbox>();
-        setup = std::make_unique<MoonWindowSetup>();
-    }
-    void cleanup()
-    {
-        sandbox.reset();
-        setup.reset();
-    }
-
     void buildShowsTheTable_data()
     {
         QTest::addColumn<int>("year");
@@ -440,8 +427,8 @@ private slots:
         if (opens) {
             QCOMPARE(setup->openedFolders, QStringList({folder()}));
             QVERIFY(sandbox->recorder.messages.isEmpty());
-            QVERIFY(w.windowState() & Qt::WindowMinimized);
-            QVERIFY(main.windowState() & Qt::WindowMinimized);
+            QVERIFY(minimised(w));
+            QVERIFY(minimised(main));
             return;
         }
         QVERIFY(setup->openedFolders.isEmpty());
@@ -454,8 +441,8 @@ private slots:
                          "données \r\nactuellement. Veuillez d'abord cliquer sur le bouton "
                          "'Ephémérides de l'Année Sélectionner' \r\npuis sauvegarder le "
                          "résultat une fois le calcul terminé."));
-        QVERIFY(!(w.windowState() & Qt::WindowMinimized));
-        QVERIFY(!(main.windowState() & Qt::WindowMinimized));
+        QVERIFY(!minimised(w));
+        QVERIFY(!minimised(main));
     }
 
     // A folder that the desktop cannot open is reported, and both windows
@@ -477,15 +464,15 @@ private slots:
         QCOMPARE(m.icon, Messages::Icon::Critical);
         QCOMPARE(m.text,
                  "Impossible d'ouvrir le répertoire " + QDir::toNativeSeparators(folder()) + ".");
-        QVERIFY(!(w.windowState() & Qt::WindowMinimized));
-        QVERIFY(!(main.windowState() & Qt::WindowMinimized));
+        QVERIFY(!minimised(w));
+        QVERIFY(!minimised(main));
 
         setup->openerSucceeds = true;
         QTest::mouseClick(w.Command9, Qt::LeftButton);
         QCOMPARE(setup->openedFolders.size(), 2);
         QCOMPARE(sandbox->recorder.messages.size(), 1);
-        QVERIFY(w.windowState() & Qt::WindowMinimized);
-        QVERIFY(main.windowState() & Qt::WindowMinimized);
+        QVERIFY(minimised(w));
+        QVERIFY(minimised(main));
     }
 };
 

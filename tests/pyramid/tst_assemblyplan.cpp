@@ -301,6 +301,27 @@ private slots:
         QVERIFY(Windows::isLoaded<Form2>());
     }
 
+    // Enter presses the button with the focus, the keypad's Enter as well
+    // (it comes with the keypad modifier).
+    void enterPressesTheFocusedButton_data()
+    {
+        QTest::addColumn<int>("key");
+        QTest::addColumn<int>("modifiers");
+        QTest::newRow("Return") << int(Qt::Key_Return) << int(Qt::NoModifier);
+        QTest::newRow("keypad Enter") << int(Qt::Key_Enter) << int(Qt::KeypadModifier);
+    }
+    void enterPressesTheFocusedButton()
+    {
+        QFETCH(int, key);
+        QFETCH(int, modifiers);
+        Form2 &plan = shownPlan();
+        plan.Command1->setFocus();
+        QCOMPARE(plan.focusWidget(), plan.Command1);
+        QTest::keyClick(&plan, Qt::Key(key), Qt::KeyboardModifiers(modifiers));
+        QVERIFY(plan.Frame5->isVisible());
+        QVERIFY(Windows::isLoaded<Form2>());
+    }
+
     // A plan loaded outside a tick shows its design texts.
     void designTexts()
     {

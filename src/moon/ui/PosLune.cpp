@@ -33,9 +33,7 @@ const QString kTempsReelArrete = QStringLiteral("Stopé le Calcul en Temps Réel
 const QString kTempsReel = QStringLiteral("Calcul en Temps Réel");
 
 // Layout, in twips: left, top, width, height (0 width: sized to the text).
-struct Place {
-    double left, top, width, height;
-};
+using Place = Twips::Place;
 constexpr Place kClient{0, 0, 8085, 5955};
 constexpr Place kReport[9] = {
     {120, 120, 0, 0},  {120, 360, 0, 0},  {150, 630, 0, 0},  {150, 885, 0, 0},   {150, 1140, 0, 0},
@@ -67,41 +65,12 @@ constexpr Place kCommand9{5040, 4080, 2835, 300};
 constexpr Place kCommand10{6585, 4440, 1035, 300};
 constexpr Place kRichTextBox1{120, 120, 7815, 4665};
 
-QRect rectOf(const Place &p)
-{
-    return Twips::rect(p.left, p.top, p.width, p.height);
-}
-
 const QColor kBleu(128, 128, 255);
 const QColor kJaune(255, 255, 0);
 const QColor kVertClair(128, 255, 128);
 const QColor kBlanc(255, 255, 255);
 const QColor kVertBouton(192, 255, 192);
 const QColor kRougeBouton(255, 192, 192);
-
-// A label in its colour on its background: transparent shows the window
-// through it; any other colour fills it, over the frames it crosses. Either
-// way its whole rectangle is drawn anew when its caption changes.
-CaptionLabel *makeLabel(QWidget *parent, const QString &caption, const Place &place,
-                        const QColor &colour, double points = 8.25, bool bold = false,
-                        const QColor &background = Qt::transparent)
-{
-    auto *label = new CaptionLabel(parent);
-    label->setFont(Fonts::sansSerif(points, bold));
-    if (background.alpha() == 0)
-        label->setAttribute(Qt::WA_TranslucentBackground);
-    else
-        setBackColor(label, background);
-    setForeColor(label, colour);
-    label->SetCaption(caption);
-    if (place.width > 0) {
-        label->setGeometry(rectOf(place));
-    } else {
-        label->move(Twips::toPixels(place.left), Twips::toPixels(place.top));
-        label->adjustSize();
-    }
-    return label;
-}
 
 // A caption that follows its text, for the labels sized to their text.
 void setAutoSized(CaptionLabel *label, const QString &caption)
@@ -116,19 +85,6 @@ QRect moonArea()
 {
     using namespace PhaseDrawing;
     return Twips::rect(X0 - Marge, Y0 - Marge, S + 2 * Marge, S + 2 * Marge).adjusted(-2, -2, 2, 2);
-}
-
-GraphicButton *makeButton(QWidget *parent, const QString &caption, const Place &place,
-                          const QColor &face, double points = 8.25)
-{
-    auto *button = new GraphicButton(caption, parent);
-    button->setFont(Fonts::sansSerif(points));
-    button->setFace(face);
-    QPalette pal = button->palette();
-    pal.setColor(QPalette::ButtonText, Qt::black);
-    button->setPalette(pal);
-    button->setGeometry(rectOf(place));
-    return button;
 }
 
 PosLune::FolderOpener &folderOpener()
@@ -146,14 +102,13 @@ bool openOnDesktop(const QString &path)
 
 PosLune::PosLune()
 {
-    setWindowTitle(QStringLiteral("Vorna 2009 'Position Géocentrique de la Lune...'"));
-    setWindowIcon(MoonPictures::moonIcon());
+    setUpWindow(*this, {.title = QStringLiteral("Vorna 2009 'Position Géocentrique de la Lune...'"),
+                        .icon = MoonPictures::moonIcon(),
+                        .width = kClient.width,
+                        .height = kClient.height,
+                        .background = Qt::black,
+                        .kind = WindowKind::Main});
     setFont(Fonts::sansSerif(9.75));
-    setAutoFillBackground(true);
-    QPalette pal = palette();
-    pal.setColor(QPalette::Window, Qt::black);
-    setPalette(pal);
-    setClientSizeTwips(kClient.width, kClient.height);
     buildLayout();
     centerOnScreen();
 }
@@ -164,35 +119,45 @@ void PosLune::buildLayout()
 {
     CaptionLabel **report[9] = {&Label1, &Label2, &Label3, &Label4, &Label5,
                                 &Label6, &Label7, &Label8, &Label9};
+    // The one-line labels sit on the middle of their height, as labels do.
+    const Qt::Alignment middle = Qt::AlignLeft | Qt::AlignVCenter;
+    const LabelLook info{.align = middle, .wrap = false, .colour = kBleu};
     for (int i = 0; i < 9; ++i)
-        *report[i] = makeLabel(this, QStringLiteral("Info"), kReport[i], kBleu);
-    Label17 = makeLabel(this, QString(), kLabel17, kBleu);
+        *report[i] = makeLabel<CaptionLabel>(this, QStringLiteral("Info"), kReport[i], info);
+    Label17 = makeLabel<CaptionLabel>(this, QString(), kLabel17, info);
     Label17->hide();
-    Label18 = makeLabel(this, QString(), kLabel18, kBleu);
+    Label18 = makeLabel<CaptionLabel>(this, QString(), kLabel18, info);
     Label18->hide();
 
-    Label20 = makeLabel(this, QStringLiteral("Label20"), kLabel20, kJaune, 9.75, false, Qt::black);
-    Label19 = makeLabel(this, QString(), kLabel19, kVertClair);
-    Label19->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    Label19->setWordWrap(true);
+    Label20 = makeLabel<CaptionLabel>(this, QStringLiteral("Label20"), kLabel20,
+                                      {.font = Fonts::sansSerif(9.75),
+                                       .align = middle,
+                                       .colour = kJaune,
+                                       .background = Qt::black});
+    Label19 = makeLabel<CaptionLabel>(this, QString(), kLabel19, {.colour = kVertClair});
 
-    Label16 = makeLabel(this, QStringLiteral("Heure TU"), kLabel16, kBlanc, 8.25, true, Qt::black);
+    Label16 = makeLabel<CaptionLabel>(this, QStringLiteral("Heure TU"), kLabel16,
+                                      {.font = Fonts::sansSerif(8.25, true),
+                                       .align = middle,
+                                       .wrap = false,
+                                       .colour = kBlanc,
+                                       .background = Qt::black});
     const QString titles[6] = {QStringLiteral("Jour"),   QStringLiteral("Mois"),
                                QStringLiteral("Années"), QStringLiteral("H"),
                                QStringLiteral("M"),      QStringLiteral("S")};
     CaptionLabel **titleLabels[6] = {&Label10, &Label11, &Label12, &Label13, &Label14, &Label15};
-    for (int i = 0; i < 6; ++i) {
-        *titleLabels[i] = makeLabel(this, titles[i], kTitles[i], kBlanc);
-        (*titleLabels[i])->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
-    }
+    for (int i = 0; i < 6; ++i)
+        *titleLabels[i] = makeLabel<CaptionLabel>(
+            this, titles[i], kTitles[i],
+            {.align = Qt::AlignHCenter | Qt::AlignTop, .wrap = false, .colour = kBlanc});
 
     const int dateLengths[3] = {2, 2, 4};
     for (int i = 0; i < 3; ++i) {
         Date[i] = new QLineEdit(this);
-        Date[i]->setGeometry(rectOf(kDate[i]));
+        Date[i]->setGeometry(Twips::rect(kDate[i]));
         Date[i]->setMaxLength(dateLengths[i]);
         Heure[i] = new QLineEdit(this);
-        Heure[i]->setGeometry(rectOf(kHeure[i]));
+        Heure[i]->setGeometry(Twips::rect(kHeure[i]));
         Heure[i]->setMaxLength(2);
     }
     for (QLineEdit *box : {Date[0], Date[1], Date[2], Heure[0], Heure[1], Heure[2]}) {
@@ -210,33 +175,32 @@ void PosLune::buildLayout()
     for (QLineEdit *box : Heure)
         connect(box, &QLineEdit::textChanged, this, [this] { Heure_Change(); });
 
-    Command4 = makeButton(this, QStringLiteral("A Propos"), kCommand4, kBlanc);
-    Command2 = makeButton(this, QStringLiteral("Quitter"), kCommand2, kBlanc);
-    Command9 =
-        makeButton(this, QStringLiteral("Ouvrir le Répertoire Ephémérides"), kCommand9, kBlanc);
-    Command6 = makeButton(this, kTempsReelArrete, kCommand6, kBlanc);
-    Command3 = makeButton(this, QStringLiteral("Calculer la Date Précise Sélectionner"), kCommand3,
-                          kBlanc);
+    Command4 = makeButton(this, QStringLiteral("A Propos"), kCommand4);
+    Command2 = makeButton(this, QStringLiteral("Quitter"), kCommand2);
+    Command9 = makeButton(this, QStringLiteral("Ouvrir le Répertoire Ephémérides"), kCommand9);
+    Command6 = makeButton(this, kTempsReelArrete, kCommand6);
+    Command3 = makeButton(this, QStringLiteral("Calculer la Date Précise Sélectionner"), kCommand3);
     Command3->setEnabled(false);
-    Command1 =
-        makeButton(this, QStringLiteral("Ephémérides de l'Année Sélectionner"), kCommand1, kBlanc);
+    Command1 = makeButton(this, QStringLiteral("Ephémérides de l'Année Sélectionner"), kCommand1);
     Command1->setEnabled(false);
-    Command5 =
-        makeButton(this, QStringLiteral("Ephémérides d'un Mois Sélectionner"), kCommand5, kBlanc);
+    Command5 = makeButton(this, QStringLiteral("Ephémérides d'un Mois Sélectionner"), kCommand5);
     Command5->setEnabled(false);
     setDefaultButton(Command6);
 
     // The year table lies above every control but its own three buttons.
     RichTextBox1 = new RichTextBox(this);
-    RichTextBox1->setGeometry(rectOf(kRichTextBox1));
+    RichTextBox1->setGeometry(Twips::rect(kRichTextBox1));
     RichTextBox1->setFont(Fonts::sansSerif(8.25));
     RichTextBox1->setTabStopDistance(Twips::toPixels(720)); // half an inch
     RichTextBox1->hide();
-    Command7 = makeButton(this, QStringLiteral("Imprimer"), kCommand7, kVertBouton, 9.75);
+    Command7 = makeButton(this, QStringLiteral("Imprimer"), kCommand7,
+                          {.font = Fonts::sansSerif(9.75), .face = kVertBouton});
     Command7->hide();
-    Command8 = makeButton(this, QStringLiteral("Sauvegarder"), kCommand8, kVertBouton, 9.75);
+    Command8 = makeButton(this, QStringLiteral("Sauvegarder"), kCommand8,
+                          {.font = Fonts::sansSerif(9.75), .face = kVertBouton});
     Command8->hide();
-    Command10 = makeButton(this, QStringLiteral("&Fermer"), kCommand10, kRougeBouton, 9.75);
+    Command10 = makeButton(this, QStringLiteral("&Fermer"), kCommand10,
+                           {.font = Fonts::sansSerif(9.75), .face = kRougeBouton});
     Command10->hide();
 
     // Tab: the date, the time, the commands of the typed instant, the others
@@ -372,7 +336,7 @@ void PosLune::paintEvent(QPaintEvent *event)
     p.setPen(pen);
     p.setBrush(Qt::NoBrush);
     for (const Place &shape : {kShape1, kShape2})
-        if (dirty.intersects(rectOf(shape).adjusted(-2, -2, 2, 2)))
+        if (dirty.intersects(Twips::rect(shape).adjusted(-2, -2, 2, 2)))
             p.drawRoundedRect(QRectF(shape.left, shape.top, shape.width, shape.height), 150, 150);
 
     if (!dirty.intersects(moonArea()))
