@@ -155,6 +155,16 @@ private slots:
         QCOMPARE(f.Label3->text(), QString("Base d'un Triangle: 4,00 Cms"));
     }
 
+    // Enter of the keypad presses "Calcul" as the main Enter key does.
+    void keypadEnterPressesCalcul()
+    {
+        Form1 &f = start();
+        QTest::keyClicks(f.Text1, "2");
+        QTest::keyClick(f.Text1, Qt::Key_Enter, Qt::KeypadModifier);
+        QCOMPARE(sandbox->recorder.beeps, 0);
+        QCOMPARE(f.Label3->text(), QString("Base d'un Triangle: 4,00 Cms"));
+    }
+
     // A measure pasted from the field's menu, then "Calcul" clicked: what is
     // not a length is refused with its message and the field selected; what
     // lies beyond any number gets the limit message and the field's reset.

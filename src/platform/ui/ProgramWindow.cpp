@@ -77,7 +77,8 @@ QPushButton *ProgramWindow::buttonForKey(const QKeyEvent *event) const
 {
     const auto usable = [](QPushButton *b) { return b && b->isVisible() && b->isEnabled(); };
     const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
-    if (enter && event->modifiers() == Qt::NoModifier) {
+    // The keypad's Enter is Enter: only its keypad flag sets it apart.
+    if (enter && (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier) {
         auto *focused = qobject_cast<QPushButton *>(focusWidget());
         if (usable(focused) && focused->window() == this)
             return focused;
