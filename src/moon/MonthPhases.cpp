@@ -64,13 +64,12 @@ QString Heure_Temps_h(const QString &AA3)
     return out;
 }
 
-QStringList phaseCandidates(int month, int year)
+SearchDates searchDates(int month, int year)
 {
-    QStringList candidates;
     // The Julian day routine takes 16-bit year and month: anything wider
-    // cannot be searched and lists nothing.
+    // cannot be searched.
     if (!fitsInt16(month) || !fitsInt16(year))
-        return candidates;
+        return {};
 
     // 0h of the last day of the month before, then the mean new moon near it.
     const double j0 =
@@ -79,17 +78,26 @@ QStringList phaseCandidates(int month, int year)
     const double k = std::floor((year + month / 12.0 - 1900) * 12.3685);
     const double jm = 2415020.75933 + 29.53058868 * k + 0.0001178 * t * t - 0.000000155 * t * t * t;
 
-    // The two search dates, each read back from its text.
-    const std::optional<CivilDateTime> dates[2] = {
-        CivilDateTime::fromDayFirstText(Julien::JourJulienEnDate(jm - 29)),
-        CivilDateTime::fromDayFirstText(Julien::JourJulienEnDate(jm)),
-    };
+    // Each read back from its text.
+    return {CivilDateTime::fromDayFirstText(Julien::JourJulienEnDate(jm - 29)),
+            CivilDateTime::fromDayFirstText(Julien::JourJulienEnDate(jm))};
+}
+
+QString candidateText(qint16 code, const CivilDateTime &date)
+{
+    return PhaseLune(code, date) + u'X' + QChar(u'1' + code);
+}
+
+QStringList phaseCandidates(int month, int year)
+{
+    QStringList candidates;
+    const SearchDates dates = searchDates(month, year);
     candidates.reserve(8);
     for (qint16 code = 0; code < 4; ++code) {
         for (const std::optional<CivilDateTime> &date : dates) {
             if (!date)
                 continue;
-            candidates << PhaseLune(code, *date) + u'X' + QChar(u'1' + code);
+            candidates << candidateText(code, *date);
         }
     }
     // Ascending text order; every Julian day of the supported years has

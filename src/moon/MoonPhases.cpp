@@ -33,7 +33,57 @@ struct WorkingValues {
     double a[14] = {};
 };
 
-double periodicSum(const WorkingValues &w, const PhaseTerms::PeriodicTerm *terms, int count)
+// A point of the unit circle: cosine and sine of an angle. Products add the
+// angles.
+struct Unit {
+    double c = 1;
+    double s = 0;
+};
+
+Unit operator*(const Unit &a, const Unit &b)
+{
+    return {a.c * b.c - a.s * b.s, a.s * b.c + a.c * b.s};
+}
+
+// The multiple n x (angle of u1), for n of either sign, from the powers
+// 0 to N of u1.
+template <int N> struct Multiples {
+    Unit power[N + 1];
+
+    explicit Multiples(double degrees)
+    {
+        power[1] = {std::cos(degrees * kRad), std::sin(degrees * kRad)};
+        for (int i = 2; i <= N; ++i)
+            power[i] = power[i - 1] * power[1];
+    }
+    Unit operator()(int n) const
+    {
+        const Unit &u = power[n < 0 ? -n : n];
+        return n < 0 ? Unit{u.c, -u.s} : u;
+    }
+};
+
+// The periodic terms take M up to 3 times, M' up to 4 times, F only as 2F
+// and Omega once: one sine and cosine of each, the multiples and sums by
+// angle addition.
+struct PeriodicAngles {
+    Multiples<3> m;
+    Multiples<4> mPrime;
+    Multiples<1> twoF;
+    Multiples<1> omega;
+
+    explicit PeriodicAngles(const WorkingValues &w)
+        : m(w.m), mPrime(w.mPrime), twoF(2 * w.f), omega(w.omega)
+    {
+    }
+    Unit of(const PhaseTerms::PeriodicTerm &term) const
+    {
+        return m(term.m) * mPrime(term.mPrime) * twoF(term.f / 2) * omega(term.omega);
+    }
+};
+
+double periodicSum(const WorkingValues &w, const PeriodicAngles &angles,
+                   const PhaseTerms::PeriodicTerm *terms, int count)
 {
     double sum = 0;
     for (int i = 0; i < count; ++i) {
@@ -41,14 +91,12 @@ double periodicSum(const WorkingValues &w, const PhaseTerms::PeriodicTerm *terms
         double factor = term.coefficient;
         for (int p = 0; p < term.ePower; ++p)
             factor *= w.e;
-        const double argument =
-            (term.m * w.m + term.mPrime * w.mPrime + term.f * w.f + term.omega * w.omega) * kRad;
         switch (term.function) {
         case PhaseTerms::Function::Sine:
-            sum += factor * std::sin(argument);
+            sum += factor * angles.of(term).s;
             break;
         case PhaseTerms::Function::Cosine:
-            sum += factor * std::cos(argument);
+            sum += factor * angles.of(term).c;
             break;
         case PhaseTerms::Function::Constant:
             sum += factor;
@@ -58,24 +106,24 @@ double periodicSum(const WorkingValues &w, const PhaseTerms::PeriodicTerm *terms
     return sum;
 }
 
-double TermesNouvelleLune(const WorkingValues &w)
+double TermesNouvelleLune(const WorkingValues &w, const PeriodicAngles &angles)
 {
-    return periodicSum(w, PhaseTerms::newMoon, 25);
+    return periodicSum(w, angles, PhaseTerms::newMoon, 25);
 }
 
-double TermesPleineLune(const WorkingValues &w)
+double TermesPleineLune(const WorkingValues &w, const PeriodicAngles &angles)
 {
-    return periodicSum(w, PhaseTerms::fullMoon, 25);
+    return periodicSum(w, angles, PhaseTerms::fullMoon, 25);
 }
 
-double TermesQuartiers(const WorkingValues &w)
+double TermesQuartiers(const WorkingValues &w, const PeriodicAngles &angles)
 {
-    return periodicSum(w, PhaseTerms::quarters, 25);
+    return periodicSum(w, angles, PhaseTerms::quarters, 25);
 }
 
-double CorrectionW(const WorkingValues &w)
+double CorrectionW(const WorkingValues &w, const PeriodicAngles &angles)
 {
-    return periodicSum(w, PhaseTerms::wQuarters, 6);
+    return periodicSum(w, angles, PhaseTerms::wQuarters, 6);
 }
 
 double TermesPlanetaires(const WorkingValues &w)
@@ -150,19 +198,20 @@ double PhaseLuneJour(qint16 code, const CivilDateTime &date)
         w.a[i] = Angle360(term.aConstant + term.aRate * k + term.aT2 * t2) * kRad;
     }
 
+    const PeriodicAngles angles(w);
     float s = 0;
     switch (code) {
     case NouvelleLune:
-        s = narrow(TermesNouvelleLune(w));
+        s = narrow(TermesNouvelleLune(w, angles));
         break;
     case PleineLune:
-        s = narrow(TermesPleineLune(w));
+        s = narrow(TermesPleineLune(w, angles));
         break;
     case PremierQuartier:
-        s = narrow(TermesQuartiers(w) + CorrectionW(w));
+        s = narrow(TermesQuartiers(w, angles) + CorrectionW(w, angles));
         break;
     case DernierQuartier:
-        s = narrow(TermesQuartiers(w) - CorrectionW(w));
+        s = narrow(TermesQuartiers(w, angles) - CorrectionW(w, angles));
         break;
     default:
         break;
