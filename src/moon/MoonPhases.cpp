@@ -4,6 +4,7 @@
 #include "platform/NumberText.h"
 #include "platform/SinglePrecision.h"
 
+#include <bit>
 #include <cmath>
 #include <limits>
 
@@ -141,9 +142,8 @@ bool fitsInt32(double x)
     return x > std::numeric_limits<qint32>::min() && x < std::numeric_limits<qint32>::max();
 }
 
-} // namespace
-
-double Angle360(double x)
+// Angle360, inlined where the phase computation reduces its 18 angles.
+inline double reduce360(double x)
 {
     if (x < 0 || x > 360) {
         if (!fitsInt32(x) || !std::isfinite(x)) {
@@ -158,20 +158,28 @@ double Angle360(double x)
     return x;
 }
 
-double PhaseLuneJour(qint16 code, const CivilDateTime &date)
+// The lunation number of the phase: the lunation that the date's year
+// fraction selects, plus the quarter of the phase code.
+float lunation(qint16 code, const CivilDateTime &date)
+{
+    using SinglePrecision::narrow;
+    const float yearFraction = narrow(date.year + date.daysSinceNewYear() / 365);
+    const float k = narrow(std::floor((static_cast<double>(yearFraction) - 2000) * 12.3685));
+    if (code == PremierQuartier)
+        return narrow(k + 0.25);
+    if (code == PleineLune)
+        return narrow(k + 0.5);
+    if (code == DernierQuartier)
+        return narrow(k + 0.75);
+    return k;
+}
+
+// The instant of the phase from its lunation number alone.
+double phaseInstant(qint16 code, float lunationNumber)
 {
     using SinglePrecision::narrow;
     WorkingValues w;
-    const float yearFraction = narrow(date.year + date.daysSinceNewYear() / 365);
-
-    w.k = narrow(std::floor((static_cast<double>(yearFraction) - 2000) * 12.3685));
-    if (code == PremierQuartier)
-        w.k = narrow(w.k + 0.25);
-    else if (code == PleineLune)
-        w.k = narrow(w.k + 0.5);
-    else if (code == DernierQuartier)
-        w.k = narrow(w.k + 0.75);
-
+    w.k = lunationNumber;
     const double k = w.k;
     w.t = narrow(k / 1236.85);
     const double t = w.t;
@@ -186,16 +194,16 @@ double PhaseLuneJour(qint16 code, const CivilDateTime &date)
         2451550.09766 + 29.530588861 * k + 0.00015437 * t2 - 0.000000150 * t3 + 0.00000000073 * t4;
     w.e = 1 - 0.002516 * t - 0.0000074 * t2;
 
-    w.m = Angle360(2.5534 + 29.1053567 * k - 0.0000014 * t2 - 0.00000011 * t3);
-    w.mPrime =
-        Angle360(201.5643 + 385.81693528 * k + 0.0107582 * t2 + 0.00001238 * t3 - 0.000000058 * t4);
-    w.f =
-        Angle360(160.7108 + 390.67050284 * k - 0.0016118 * t2 - 0.00000227 * t3 + 0.000000011 * t4);
-    w.omega = Angle360(124.7746 - 1.56375588 * k + 0.0020672 * t2 + 0.00000215 * t3);
+    w.m = reduce360(2.5534 + 29.1053567 * k - 0.0000014 * t2 - 0.00000011 * t3);
+    w.mPrime = reduce360(201.5643 + 385.81693528 * k + 0.0107582 * t2 + 0.00001238 * t3 -
+                         0.000000058 * t4);
+    w.f = reduce360(160.7108 + 390.67050284 * k - 0.0016118 * t2 - 0.00000227 * t3 +
+                    0.000000011 * t4);
+    w.omega = reduce360(124.7746 - 1.56375588 * k + 0.0020672 * t2 + 0.00000215 * t3);
 
     for (int i = 0; i < 14; ++i) {
         const PhaseTerms::PlanetaryTerm &term = PhaseTerms::planetary[i];
-        w.a[i] = Angle360(term.aConstant + term.aRate * k + term.aT2 * t2) * kRad;
+        w.a[i] = reduce360(term.aConstant + term.aRate * k + term.aT2 * t2) * kRad;
     }
 
     const PeriodicAngles angles(w);
@@ -220,6 +228,48 @@ double PhaseLuneJour(qint16 code, const CivilDateTime &date)
 
     w.jde = ((s + w.jde) + p) - (1.1 / 60) / 24;
     return w.jde;
+}
+
+// The last instants computed, by phase code and lunation number: the two
+// search dates of a month often select the same lunation, and so do those of
+// consecutive months of a year table.
+class InstantCache {
+public:
+    double instant(qint16 code, float lunationNumber)
+    {
+        const quint32 bits = std::bit_cast<quint32>(lunationNumber);
+        // Multiplicative hashing: the top bits of the product depend on every
+        // bit of the number, whose low mantissa bits are mostly zero.
+        const quint32 slot =
+            (bits * 0x9E3779B1u + static_cast<quint16>(code) * 0x85EBCA6Bu) >> (32 - kSizeBits);
+        Entry &entry = entries_[slot];
+        if (!entry.filled || entry.code != code || entry.bits != bits)
+            entry = {true, code, bits, phaseInstant(code, lunationNumber)};
+        return entry.instant;
+    }
+
+private:
+    struct Entry {
+        bool filled = false;
+        qint16 code = 0;
+        quint32 bits = 0;
+        double instant = 0;
+    };
+    static constexpr int kSizeBits = 6;
+    Entry entries_[1 << kSizeBits];
+};
+
+} // namespace
+
+double Angle360(double x)
+{
+    return reduce360(x);
+}
+
+double PhaseLuneJour(qint16 code, const CivilDateTime &date)
+{
+    thread_local InstantCache cache;
+    return cache.instant(code, lunation(code, date));
 }
 
 QString PhaseLune(qint16 code, const CivilDateTime &date)
