@@ -85,7 +85,11 @@ SearchDates searchDates(int month, int year)
 
 QString candidateText(qint16 code, const CivilDateTime &date)
 {
-    return PhaseLune(code, date) + u'X' + QChar(u'1' + code);
+    char text[NumberText::kGeneralChars + 2];
+    char *out = NumberText::writeGeneral(PhaseLuneJour(code, date), text);
+    *out++ = 'X';
+    *out++ = static_cast<char>('1' + code);
+    return QString::fromLatin1(text, out - text);
 }
 
 QStringList phaseCandidates(int month, int year)
@@ -118,9 +122,17 @@ std::optional<PhaseLine> monthTest(const QString &candidate, int month)
     const auto julianDay = NumberText::read(QStringView(candidate).left(x));
     if (!julianDay)
         return std::nullopt;
-    const QString aa3 = Julien::JourJulienEnDate(*julianDay);
+    // The month field of the date text: while the day and the month take two
+    // digits each, it is the month itself, and a candidate of another month
+    // needs no text.
+    const Julien::DateFields fields = Julien::dateFields(*julianDay);
+    const bool twoDigitFields =
+        fields.day >= 0 && fields.day < 100 && fields.month >= 0 && fields.month < 100;
+    if (twoDigitFields && static_cast<int>(fields.month) != month)
+        return std::nullopt;
+    const QString aa3 = Julien::dateText(fields);
     bool isNumber = false;
-    if (QStringView(aa3).mid(3, 2).toInt(&isNumber) != month || !isNumber)
+    if (!twoDigitFields && (QStringView(aa3).mid(3, 2).toInt(&isNumber) != month || !isNumber))
         return std::nullopt;
     return PhaseLine{n - 1, *julianDay, aa3};
 }

@@ -45,7 +45,8 @@ struct PhaseLine {
 using SearchDates = std::array<std::optional<CivilDateTime>, 2>;
 SearchDates searchDates(int month, int year);
 
-// One candidate: the phase's Julian day text, "X", the phase code + 1.
+// One candidate of a phase code 0 to 3: the phase's Julian day text, "X",
+// the phase code + 1.
 QString candidateText(qint16 code, const CivilDateTime &date);
 
 // The candidates of a month, in ascending text order (the order of the
