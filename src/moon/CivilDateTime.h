@@ -20,6 +20,8 @@ struct CivilDateTime {
     // outside 100..9999 or a time out of range gives no value.
     static std::optional<CivilDateTime> fromDayFirstText(const QString &text);
 
+    bool operator==(const CivilDateTime &) const = default;
+
     // Days since 1 January of the year at 0h, the time as the fraction.
     double daysSinceNewYear() const;
 };

@@ -97,12 +97,11 @@ QStringList phaseCandidates(int month, int year)
     QStringList candidates;
     const SearchDates dates = searchDates(month, year);
     candidates.reserve(8);
-    for (qint16 code = 0; code < 4; ++code) {
-        for (const std::optional<CivilDateTime> &date : dates) {
-            if (!date)
-                continue;
+    for (const std::optional<CivilDateTime> &date : dates) {
+        if (!date)
+            continue;
+        for (qint16 code = 0; code < 4; ++code)
             candidates << candidateText(code, *date);
-        }
     }
     // Ascending text order; every Julian day of the supported years has
     // seven digits before the comma, so this is the order of the instants.

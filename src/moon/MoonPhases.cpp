@@ -7,6 +7,8 @@
 #include <bit>
 #include <cmath>
 #include <limits>
+#include <optional>
+#include <utility>
 
 namespace Phases {
 
@@ -158,13 +160,19 @@ inline double reduce360(double x)
     return x;
 }
 
-// The lunation number of the phase: the lunation that the date's year
-// fraction selects, plus the quarter of the phase code.
-float lunation(qint16 code, const CivilDateTime &date)
+// The lunation that the date's year fraction selects.
+float newMoonLunation(const CivilDateTime &date)
 {
     using SinglePrecision::narrow;
     const float yearFraction = narrow(date.year + date.daysSinceNewYear() / 365);
-    const float k = narrow(std::floor((static_cast<double>(yearFraction) - 2000) * 12.3685));
+    return narrow(std::floor((static_cast<double>(yearFraction) - 2000) * 12.3685));
+}
+
+// The lunation number of the phase: the new moon's plus the quarter of the
+// phase code.
+float lunation(qint16 code, float k)
+{
+    using SinglePrecision::narrow;
     if (code == PremierQuartier)
         return narrow(k + 0.25);
     if (code == PleineLune)
@@ -268,8 +276,13 @@ double Angle360(double x)
 
 double PhaseLuneJour(qint16 code, const CivilDateTime &date)
 {
+    // The four phases of a search date come one after another: its lunation
+    // is kept with it.
+    thread_local std::optional<std::pair<CivilDateTime, float>> lastDate;
+    if (!lastDate || !(lastDate->first == date))
+        lastDate.emplace(date, newMoonLunation(date));
     thread_local InstantCache cache;
-    return cache.instant(code, lunation(code, date));
+    return cache.instant(code, lunation(code, lastDate->second));
 }
 
 QString PhaseLune(qint16 code, const CivilDateTime &date)
