@@ -78,9 +78,8 @@ SearchDates searchDates(int month, int year)
     const double k = std::floor((year + month / 12.0 - 1900) * 12.3685);
     const double jm = 2415020.75933 + 29.53058868 * k + 0.0001178 * t * t - 0.000000155 * t * t * t;
 
-    // Each read back from its text.
-    return {CivilDateTime::fromDayFirstText(Julien::JourJulienEnDate(jm - 29)),
-            CivilDateTime::fromDayFirstText(Julien::JourJulienEnDate(jm))};
+    // Each as its date text reads back.
+    return {CivilDateTime::fromJulianDay(jm - 29), CivilDateTime::fromJulianDay(jm)};
 }
 
 QString candidateText(qint16 code, const CivilDateTime &date)
