@@ -1,5 +1,7 @@
 #include "moon/CivilDateTime.h"
 
+#include "moon/JulianDay.h"
+
 #include <QDate>
 
 namespace Phases {
@@ -73,11 +75,30 @@ std::optional<CivilDateTime> CivilDateTime::fromDayFirstText(const QString &text
             return std::nullopt;
         values[i] = *value;
     }
-    CivilDateTime result{values[2], values[1], values[0], values[3], values[4], values[5]};
-    if (result.year < 100 || !QDate::isValid(result.year, result.month, result.day) ||
-        result.hour > 23 || result.minute > 59 || result.second > 59)
+    return checked({values[2], values[1], values[0], values[3], values[4], values[5]});
+}
+
+std::optional<CivilDateTime> CivilDateTime::checked(const CivilDateTime &date)
+{
+    if (date.year < 100 || date.year > 9999 || !QDate::isValid(date.year, date.month, date.day) ||
+        date.hour < 0 || date.hour > 23 || date.minute < 0 || date.minute > 59 || date.second < 0 ||
+        date.second > 59)
         return std::nullopt;
-    return result;
+    return date;
+}
+
+std::optional<CivilDateTime> CivilDateTime::fromJulianDay(double jd)
+{
+    // Each field of the text is a whole number of at most four digits.
+    const Julien::DateFields f = Julien::dateFields(jd);
+    const double fields[6] = {f.year, f.month, f.day, f.hours, f.minutes, f.seconds};
+    int values[6];
+    for (int i = 0; i < 6; ++i) {
+        if (!(fields[i] >= 0 && fields[i] <= 9999))
+            return std::nullopt;
+        values[i] = static_cast<int>(fields[i]);
+    }
+    return checked({values[0], values[1], values[2], values[3], values[4], values[5]});
 }
 
 double CivilDateTime::daysSinceNewYear() const

@@ -20,6 +20,15 @@ struct CivilDateTime {
     // outside 100..9999 or a time out of range gives no value.
     static std::optional<CivilDateTime> fromDayFirstText(const QString &text);
 
+    // The date of a Julian day as fromDayFirstText reads it from the
+    // Julian day's date text (Julien::JourJulienEnDate), without the text.
+    static std::optional<CivilDateTime> fromJulianDay(double jd);
+
+    // The date when it is one that fromDayFirstText accepts.
+    static std::optional<CivilDateTime> checked(const CivilDateTime &date);
+
+    bool operator==(const CivilDateTime &) const = default;
+
     // Days since 1 January of the year at 0h, the time as the fraction.
     double daysSinceNewYear() const;
 };

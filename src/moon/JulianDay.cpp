@@ -34,7 +34,7 @@ double JourJulien(qint16 year, qint16 month, double day)
     return ((std::floor(365.25 * y) + std::floor(30.6001 * (m + 1))) + day) + 1720994.5 + b;
 }
 
-QString JourJulienEnDate(double jd)
+DateFields dateFields(double jd)
 {
     const double a = jd + 0.5;
     const double z = std::floor(a);
@@ -62,18 +62,28 @@ QString JourJulienEnDate(double jd)
     const double month = e < 13.5 ? e - 1 : e - 13;
     const double year = month > 2.5 ? c - 4716 : c - 4715;
 
+    return {day, month, year, hours, minutes, seconds};
+}
+
+QString JourJulienEnDate(double jd)
+{
+    return dateText(dateFields(jd));
+}
+
+QString dateText(const DateFields &d)
+{
     char text[6 * 20 + 5];
-    char *out = twoDigits(day, text);
+    char *out = twoDigits(d.day, text);
     *out++ = '/';
-    out = twoDigits(month, out);
+    out = twoDigits(d.month, out);
     *out++ = '/';
-    out = std::to_chars(out, out + 20, static_cast<long long>(year)).ptr;
+    out = std::to_chars(out, out + 20, static_cast<long long>(d.year)).ptr;
     *out++ = ' ';
-    out = twoDigits(hours, out);
+    out = twoDigits(d.hours, out);
     *out++ = ':';
-    out = twoDigits(minutes, out);
+    out = twoDigits(d.minutes, out);
     *out++ = ':';
-    out = twoDigits(seconds, out);
+    out = twoDigits(d.seconds, out);
     return QString::fromLatin1(text, out - text);
 }
 

@@ -64,13 +64,12 @@ QString Heure_Temps_h(const QString &AA3)
     return out;
 }
 
-QStringList phaseCandidates(int month, int year)
+SearchDates searchDates(int month, int year)
 {
-    QStringList candidates;
     // The Julian day routine takes 16-bit year and month: anything wider
-    // cannot be searched and lists nothing.
+    // cannot be searched.
     if (!fitsInt16(month) || !fitsInt16(year))
-        return candidates;
+        return {};
 
     // 0h of the last day of the month before, then the mean new moon near it.
     const double j0 =
@@ -79,18 +78,29 @@ QStringList phaseCandidates(int month, int year)
     const double k = std::floor((year + month / 12.0 - 1900) * 12.3685);
     const double jm = 2415020.75933 + 29.53058868 * k + 0.0001178 * t * t - 0.000000155 * t * t * t;
 
-    // The two search dates, each read back from its text.
-    const std::optional<CivilDateTime> dates[2] = {
-        CivilDateTime::fromDayFirstText(Julien::JourJulienEnDate(jm - 29)),
-        CivilDateTime::fromDayFirstText(Julien::JourJulienEnDate(jm)),
-    };
+    // Each as its date text reads back.
+    return {CivilDateTime::fromJulianDay(jm - 29), CivilDateTime::fromJulianDay(jm)};
+}
+
+QString candidateText(qint16 code, const CivilDateTime &date)
+{
+    char text[NumberText::kGeneralChars + 2];
+    char *out = NumberText::writeGeneral(PhaseLuneJour(code, date), text);
+    *out++ = 'X';
+    *out++ = static_cast<char>('1' + code);
+    return QString::fromLatin1(text, out - text);
+}
+
+QStringList phaseCandidates(int month, int year)
+{
+    QStringList candidates;
+    const SearchDates dates = searchDates(month, year);
     candidates.reserve(8);
-    for (qint16 code = 0; code < 4; ++code) {
-        for (const std::optional<CivilDateTime> &date : dates) {
-            if (!date)
-                continue;
-            candidates << PhaseLune(code, *date) + u'X' + QChar(u'1' + code);
-        }
+    for (const std::optional<CivilDateTime> &date : dates) {
+        if (!date)
+            continue;
+        for (qint16 code = 0; code < 4; ++code)
+            candidates << candidateText(code, *date);
     }
     // Ascending text order; every Julian day of the supported years has
     // seven digits before the comma, so this is the order of the instants.
@@ -110,9 +120,17 @@ std::optional<PhaseLine> monthTest(const QString &candidate, int month)
     const auto julianDay = NumberText::read(QStringView(candidate).left(x));
     if (!julianDay)
         return std::nullopt;
-    const QString aa3 = Julien::JourJulienEnDate(*julianDay);
+    // The month field of the date text: while the day and the month take two
+    // digits each, it is the month itself, and a candidate of another month
+    // needs no text.
+    const Julien::DateFields fields = Julien::dateFields(*julianDay);
+    const bool twoDigitFields =
+        fields.day >= 0 && fields.day < 100 && fields.month >= 0 && fields.month < 100;
+    if (twoDigitFields && static_cast<int>(fields.month) != month)
+        return std::nullopt;
+    const QString aa3 = Julien::dateText(fields);
     bool isNumber = false;
-    if (QStringView(aa3).mid(3, 2).toInt(&isNumber) != month || !isNumber)
+    if (!twoDigitFields && (QStringView(aa3).mid(3, 2).toInt(&isNumber) != month || !isNumber))
         return std::nullopt;
     return PhaseLine{n - 1, *julianDay, aa3};
 }

@@ -1,7 +1,10 @@
 #pragma once
 
+#include "moon/CivilDateTime.h"
+
 #include <QString>
 #include <QStringList>
+#include <array>
 #include <optional>
 #include <vector>
 
@@ -34,6 +37,17 @@ struct PhaseLine {
     QString name() const { return nomPhase(code); }
     QString instant() const { return Heure_Temps_h(dateTime); }
 };
+
+// The two search dates of a month, whose lunations give its candidates: the
+// mean new moon near the month's start and 29 days before it, each read back
+// from its date text. A date the Gregorian calendar lacks (29/02/1500), or a
+// month and year beyond 16 bits, is none.
+using SearchDates = std::array<std::optional<CivilDateTime>, 2>;
+SearchDates searchDates(int month, int year);
+
+// One candidate of a phase code 0 to 3: the phase's Julian day text, "X",
+// the phase code + 1.
+QString candidateText(qint16 code, const CivilDateTime &date);
 
 // The candidates of a month, in ascending text order (the order of the
 // instants): Julian day text, "X", the phase code + 1. A search date that

@@ -4,8 +4,11 @@
 #include "platform/NumberText.h"
 #include "platform/SinglePrecision.h"
 
+#include <bit>
 #include <cmath>
 #include <limits>
+#include <optional>
+#include <utility>
 
 namespace Phases {
 
@@ -33,7 +36,57 @@ struct WorkingValues {
     double a[14] = {};
 };
 
-double periodicSum(const WorkingValues &w, const PhaseTerms::PeriodicTerm *terms, int count)
+// A point of the unit circle: cosine and sine of an angle. Products add the
+// angles.
+struct Unit {
+    double c = 1;
+    double s = 0;
+};
+
+Unit operator*(const Unit &a, const Unit &b)
+{
+    return {a.c * b.c - a.s * b.s, a.s * b.c + a.c * b.s};
+}
+
+// The multiple n x (angle of u1), for n of either sign, from the powers
+// 0 to N of u1.
+template <int N> struct Multiples {
+    Unit power[N + 1];
+
+    explicit Multiples(double degrees)
+    {
+        power[1] = {std::cos(degrees * kRad), std::sin(degrees * kRad)};
+        for (int i = 2; i <= N; ++i)
+            power[i] = power[i - 1] * power[1];
+    }
+    Unit operator()(int n) const
+    {
+        const Unit &u = power[n < 0 ? -n : n];
+        return n < 0 ? Unit{u.c, -u.s} : u;
+    }
+};
+
+// The periodic terms take M up to 3 times, M' up to 4 times, F only as 2F
+// and Omega once: one sine and cosine of each, the multiples and sums by
+// angle addition.
+struct PeriodicAngles {
+    Multiples<3> m;
+    Multiples<4> mPrime;
+    Multiples<1> twoF;
+    Multiples<1> omega;
+
+    explicit PeriodicAngles(const WorkingValues &w)
+        : m(w.m), mPrime(w.mPrime), twoF(2 * w.f), omega(w.omega)
+    {
+    }
+    Unit of(const PhaseTerms::PeriodicTerm &term) const
+    {
+        return m(term.m) * mPrime(term.mPrime) * twoF(term.f / 2) * omega(term.omega);
+    }
+};
+
+double periodicSum(const WorkingValues &w, const PeriodicAngles &angles,
+                   const PhaseTerms::PeriodicTerm *terms, int count)
 {
     double sum = 0;
     for (int i = 0; i < count; ++i) {
@@ -41,14 +94,12 @@ double periodicSum(const WorkingValues &w, const PhaseTerms::PeriodicTerm *terms
         double factor = term.coefficient;
         for (int p = 0; p < term.ePower; ++p)
             factor *= w.e;
-        const double argument =
-            (term.m * w.m + term.mPrime * w.mPrime + term.f * w.f + term.omega * w.omega) * kRad;
         switch (term.function) {
         case PhaseTerms::Function::Sine:
-            sum += factor * std::sin(argument);
+            sum += factor * angles.of(term).s;
             break;
         case PhaseTerms::Function::Cosine:
-            sum += factor * std::cos(argument);
+            sum += factor * angles.of(term).c;
             break;
         case PhaseTerms::Function::Constant:
             sum += factor;
@@ -58,24 +109,24 @@ double periodicSum(const WorkingValues &w, const PhaseTerms::PeriodicTerm *terms
     return sum;
 }
 
-double TermesNouvelleLune(const WorkingValues &w)
+double TermesNouvelleLune(const WorkingValues &w, const PeriodicAngles &angles)
 {
-    return periodicSum(w, PhaseTerms::newMoon, 25);
+    return periodicSum(w, angles, PhaseTerms::newMoon, 25);
 }
 
-double TermesPleineLune(const WorkingValues &w)
+double TermesPleineLune(const WorkingValues &w, const PeriodicAngles &angles)
 {
-    return periodicSum(w, PhaseTerms::fullMoon, 25);
+    return periodicSum(w, angles, PhaseTerms::fullMoon, 25);
 }
 
-double TermesQuartiers(const WorkingValues &w)
+double TermesQuartiers(const WorkingValues &w, const PeriodicAngles &angles)
 {
-    return periodicSum(w, PhaseTerms::quarters, 25);
+    return periodicSum(w, angles, PhaseTerms::quarters, 25);
 }
 
-double CorrectionW(const WorkingValues &w)
+double CorrectionW(const WorkingValues &w, const PeriodicAngles &angles)
 {
-    return periodicSum(w, PhaseTerms::wQuarters, 6);
+    return periodicSum(w, angles, PhaseTerms::wQuarters, 6);
 }
 
 double TermesPlanetaires(const WorkingValues &w)
@@ -93,9 +144,8 @@ bool fitsInt32(double x)
     return x > std::numeric_limits<qint32>::min() && x < std::numeric_limits<qint32>::max();
 }
 
-} // namespace
-
-double Angle360(double x)
+// Angle360, inlined where the phase computation reduces its 18 angles.
+inline double reduce360(double x)
 {
     if (x < 0 || x > 360) {
         if (!fitsInt32(x) || !std::isfinite(x)) {
@@ -110,20 +160,34 @@ double Angle360(double x)
     return x;
 }
 
-double PhaseLuneJour(qint16 code, const CivilDateTime &date)
+// The lunation that the date's year fraction selects.
+float newMoonLunation(const CivilDateTime &date)
+{
+    using SinglePrecision::narrow;
+    const float yearFraction = narrow(date.year + date.daysSinceNewYear() / 365);
+    return narrow(std::floor((static_cast<double>(yearFraction) - 2000) * 12.3685));
+}
+
+// The lunation number of the phase: the new moon's plus the quarter of the
+// phase code.
+float lunation(qint16 code, float k)
+{
+    using SinglePrecision::narrow;
+    if (code == PremierQuartier)
+        return narrow(k + 0.25);
+    if (code == PleineLune)
+        return narrow(k + 0.5);
+    if (code == DernierQuartier)
+        return narrow(k + 0.75);
+    return k;
+}
+
+// The instant of the phase from its lunation number alone.
+double phaseInstant(qint16 code, float lunationNumber)
 {
     using SinglePrecision::narrow;
     WorkingValues w;
-    const float yearFraction = narrow(date.year + date.daysSinceNewYear() / 365);
-
-    w.k = narrow(std::floor((static_cast<double>(yearFraction) - 2000) * 12.3685));
-    if (code == PremierQuartier)
-        w.k = narrow(w.k + 0.25);
-    else if (code == PleineLune)
-        w.k = narrow(w.k + 0.5);
-    else if (code == DernierQuartier)
-        w.k = narrow(w.k + 0.75);
-
+    w.k = lunationNumber;
     const double k = w.k;
     w.t = narrow(k / 1236.85);
     const double t = w.t;
@@ -138,31 +202,32 @@ double PhaseLuneJour(qint16 code, const CivilDateTime &date)
         2451550.09766 + 29.530588861 * k + 0.00015437 * t2 - 0.000000150 * t3 + 0.00000000073 * t4;
     w.e = 1 - 0.002516 * t - 0.0000074 * t2;
 
-    w.m = Angle360(2.5534 + 29.1053567 * k - 0.0000014 * t2 - 0.00000011 * t3);
-    w.mPrime =
-        Angle360(201.5643 + 385.81693528 * k + 0.0107582 * t2 + 0.00001238 * t3 - 0.000000058 * t4);
-    w.f =
-        Angle360(160.7108 + 390.67050284 * k - 0.0016118 * t2 - 0.00000227 * t3 + 0.000000011 * t4);
-    w.omega = Angle360(124.7746 - 1.56375588 * k + 0.0020672 * t2 + 0.00000215 * t3);
+    w.m = reduce360(2.5534 + 29.1053567 * k - 0.0000014 * t2 - 0.00000011 * t3);
+    w.mPrime = reduce360(201.5643 + 385.81693528 * k + 0.0107582 * t2 + 0.00001238 * t3 -
+                         0.000000058 * t4);
+    w.f = reduce360(160.7108 + 390.67050284 * k - 0.0016118 * t2 - 0.00000227 * t3 +
+                    0.000000011 * t4);
+    w.omega = reduce360(124.7746 - 1.56375588 * k + 0.0020672 * t2 + 0.00000215 * t3);
 
     for (int i = 0; i < 14; ++i) {
         const PhaseTerms::PlanetaryTerm &term = PhaseTerms::planetary[i];
-        w.a[i] = Angle360(term.aConstant + term.aRate * k + term.aT2 * t2) * kRad;
+        w.a[i] = reduce360(term.aConstant + term.aRate * k + term.aT2 * t2) * kRad;
     }
 
+    const PeriodicAngles angles(w);
     float s = 0;
     switch (code) {
     case NouvelleLune:
-        s = narrow(TermesNouvelleLune(w));
+        s = narrow(TermesNouvelleLune(w, angles));
         break;
     case PleineLune:
-        s = narrow(TermesPleineLune(w));
+        s = narrow(TermesPleineLune(w, angles));
         break;
     case PremierQuartier:
-        s = narrow(TermesQuartiers(w) + CorrectionW(w));
+        s = narrow(TermesQuartiers(w, angles) + CorrectionW(w, angles));
         break;
     case DernierQuartier:
-        s = narrow(TermesQuartiers(w) - CorrectionW(w));
+        s = narrow(TermesQuartiers(w, angles) - CorrectionW(w, angles));
         break;
     default:
         break;
@@ -171,6 +236,53 @@ double PhaseLuneJour(qint16 code, const CivilDateTime &date)
 
     w.jde = ((s + w.jde) + p) - (1.1 / 60) / 24;
     return w.jde;
+}
+
+// The last instants computed, by phase code and lunation number: the two
+// search dates of a month often select the same lunation, and so do those of
+// consecutive months of a year table.
+class InstantCache {
+public:
+    double instant(qint16 code, float lunationNumber)
+    {
+        const quint32 bits = std::bit_cast<quint32>(lunationNumber);
+        // Multiplicative hashing: the top bits of the product depend on every
+        // bit of the number, whose low mantissa bits are mostly zero.
+        const quint32 slot =
+            (bits * 0x9E3779B1u + static_cast<quint16>(code) * 0x85EBCA6Bu) >> (32 - kSizeBits);
+        Entry &entry = entries_[slot];
+        if (!entry.filled || entry.code != code || entry.bits != bits)
+            entry = {true, code, bits, phaseInstant(code, lunationNumber)};
+        return entry.instant;
+    }
+
+private:
+    struct Entry {
+        bool filled = false;
+        qint16 code = 0;
+        quint32 bits = 0;
+        double instant = 0;
+    };
+    static constexpr int kSizeBits = 6;
+    Entry entries_[1 << kSizeBits];
+};
+
+} // namespace
+
+double Angle360(double x)
+{
+    return reduce360(x);
+}
+
+double PhaseLuneJour(qint16 code, const CivilDateTime &date)
+{
+    // The four phases of a search date come one after another: its lunation
+    // is kept with it.
+    thread_local std::optional<std::pair<CivilDateTime, float>> lastDate;
+    if (!lastDate || !(lastDate->first == date))
+        lastDate.emplace(date, newMoonLunation(date));
+    thread_local InstantCache cache;
+    return cache.instant(code, lunation(code, lastDate->second));
 }
 
 QString PhaseLune(qint16 code, const CivilDateTime &date)

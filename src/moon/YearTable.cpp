@@ -2,6 +2,8 @@
 
 #include "moon/YearTableBuilder.h"
 
+#include <utility>
+
 namespace Phases {
 
 namespace {
@@ -28,7 +30,11 @@ QString yearTitle(int year)
 
 QString yearPhaseLine(const PhaseLine &line)
 {
-    return crlf + crlf + u'\t' + line.name() + line.instant();
+    const QString name = line.name();
+    QString out;
+    out.reserve(5 + name.size() + line.dateTime.size() + 2);
+    out.append(crlf).append(crlf).append(u'\t').append(name).append(line.instant());
+    return out;
 }
 
 QString yearWarning()
@@ -57,6 +63,7 @@ YearTable yearTable(int year)
     YearTable table;
     table.year = year;
     QString text;
+    text.reserve(8192);
     YearTableBuilder builder(year);
     while (builder.hasNextMonth()) {
         YearTableMonth month = builder.nextMonth(text.isEmpty());
@@ -64,7 +71,7 @@ YearTable yearTable(int year)
         table.months[month.month - 1] = std::move(month.selection);
     }
     text += YearTableBuilder::end();
-    table.text = trimTableEnd(text);
+    table.text = trimTableEnd(std::move(text));
     return table;
 }
 

@@ -82,6 +82,12 @@ private slots:
         QTest::newRow("code from the first X") << "2454879,40083453X4X1" << 2 << true << 3;
         QTest::newRow("no marker") << "2454857,83005496" << 1 << false << 0;
         QTest::newRow("no number") << "X1" << 0 << false << 0;
+        QTest::newRow("far future, December") << "1E+16X3" << 12 << true << 2;
+        QTest::newRow("far future, other month") << "1E+16X3" << 11 << false << 0;
+        // Beyond the calendar the fields lose their two digits: the test
+        // reads what the date text holds at the month's place ("00/-1/...").
+        QTest::newRow("fields beyond two digits") << "1E+300X1" << -1 << true << 0;
+        QTest::newRow("fields beyond two digits, month 1") << "1E+300X1" << 1 << false << 0;
     }
     void monthTest()
     {

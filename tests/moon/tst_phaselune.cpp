@@ -4,6 +4,8 @@
 
 #include <QTest>
 
+#include <limits>
+
 using Phases::CivilDateTime;
 
 Q_DECLARE_METATYPE(CivilDateTime)
@@ -114,6 +116,49 @@ private slots:
         QCOMPARE(date.has_value(), valid);
         if (date)
             QCOMPARE(date->daysSinceNewYear(), daysSinceNewYear);
+    }
+
+    // The date of a Julian day taken from its fields is the one its date
+    // text reads back as, also where the text reads as no date.
+    void julianDayAsItsTextReadsBack_data()
+    {
+        QTest::addColumn<double>("julianDay");
+        QTest::newRow("new moon") << 2454857.83005496;
+        QTest::newRow("last second of a day") << 2455197.4999999;
+        QTest::newRow("Julian leap day 1500") << Julien::JourJulien(1500, 2, 29.25);
+        QTest::newRow("calendar change") << Julien::JourJulien(1582, 10, 15.0);
+        QTest::newRow("year 99") << Julien::JourJulien(99, 12, 31.5);
+        QTest::newRow("year 100") << Julien::JourJulien(100, 1, 1.5);
+        QTest::newRow("year 9999") << Julien::JourJulien(9999, 12, 31.5);
+        QTest::newRow("year 10000") << Julien::JourJulien(10000, 1, 1.5);
+        QTest::newRow("negative year") << -1000.25;
+        QTest::newRow("far beyond the calendar") << 1e300;
+        QTest::newRow("not a number") << std::numeric_limits<double>::quiet_NaN();
+        QTest::newRow("infinity") << std::numeric_limits<double>::infinity();
+    }
+    void julianDayAsItsTextReadsBack()
+    {
+        QFETCH(double, julianDay);
+        QCOMPARE(CivilDateTime::fromJulianDay(julianDay),
+                 CivilDateTime::fromDayFirstText(Julien::JourJulienEnDate(julianDay)));
+    }
+
+    // The same over the years of the phase search, at times of day that run
+    // through every second's fraction.
+    void julianDaysOfTheSearchReadBack()
+    {
+        int differing = 0;
+        QString first;
+        for (double jd = Julien::JourJulien(1499, 1, 1.0); jd < Julien::JourJulien(4501, 1, 1.0);
+             jd += 11.123456789) {
+            if (CivilDateTime::fromJulianDay(jd) ==
+                CivilDateTime::fromDayFirstText(Julien::JourJulienEnDate(jd)))
+                continue;
+            if (differing++ == 0)
+                first = QString::number(jd, 'f', 8);
+        }
+        QVERIFY2(differing == 0,
+                 qPrintable(QString("%1 days differ, first %2").arg(differing).arg(first)));
     }
 };
 
