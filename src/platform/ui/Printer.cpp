@@ -183,6 +183,16 @@ QSizeF Printer::printableSizeMm() const
     return backend_->printableSizeMm(pageSetup_);
 }
 
+// A property step: fails, leaving the property as it is, when the step is
+// not allowed or the value is not one the property takes.
+template <class T> bool Printer::setChecked(T &property, const T &value, bool valid)
+{
+    if (!stepAllowed() || !valid)
+        return false;
+    property = value;
+    return true;
+}
+
 bool Printer::setScaleMode(int mode)
 {
     if (!stepAllowed() || !PrinterScale::isScaleMode(mode))
@@ -235,74 +245,47 @@ bool Printer::setTrackDefault(bool track)
 
 bool Printer::setOrientation(int orientation)
 {
-    if (!stepAllowed() || !PrinterScale::isOrientation(orientation))
-        return false;
-    orientation_ = orientation;
-    return true;
+    return setChecked(orientation_, orientation, PrinterScale::isOrientation(orientation));
 }
 
 bool Printer::setPaperSize(int paperSize)
 {
-    if (!stepAllowed() || !PrinterScale::isPaperSize(paperSize))
-        return false;
-    paperSize_ = paperSize;
-    return true;
+    return setChecked(paperSize_, paperSize, PrinterScale::isPaperSize(paperSize));
 }
 
 bool Printer::setPrintQuality(int quality)
 {
-    if (!stepAllowed() || !PrinterScale::isPrintQuality(quality))
-        return false;
-    printQuality_ = quality;
-    return true;
+    return setChecked(printQuality_, quality, PrinterScale::isPrintQuality(quality));
 }
 
 bool Printer::setColorMode(int mode)
 {
-    if (!stepAllowed() || !PrinterScale::isColorMode(mode))
-        return false;
-    colorMode_ = mode;
-    return true;
+    return setChecked(colorMode_, mode, PrinterScale::isColorMode(mode));
 }
 
 bool Printer::setDrawWidth(int dots)
 {
-    if (!stepAllowed() || dots < 1 || dots > 32767)
-        return false;
-    drawWidth_ = dots;
-    return true;
+    return setChecked(drawWidth_, dots, dots >= 1 && dots <= 32767);
 }
 
 bool Printer::setDrawStyle(int style)
 {
-    if (!stepAllowed() || !PrinterScale::isDrawStyle(style))
-        return false;
-    drawStyle_ = style;
-    return true;
+    return setChecked(drawStyle_, style, PrinterScale::isDrawStyle(style));
 }
 
 bool Printer::setFontName(const QString &name)
 {
-    if (!stepAllowed() || name.trimmed().isEmpty())
-        return false;
-    fontName_ = name;
-    return true;
+    return setChecked(fontName_, name, !name.trimmed().isEmpty());
 }
 
 bool Printer::setFontSize(double points)
 {
-    if (!stepAllowed() || !(points > 0 && points <= 2048))
-        return false;
-    fontSize_ = points;
-    return true;
+    return setChecked(fontSize_, points, points > 0 && points <= 2048);
 }
 
 bool Printer::setFontBold(bool bold)
 {
-    if (!stepAllowed())
-        return false;
-    fontBold_ = bold;
-    return true;
+    return setChecked(fontBold_, bold, true);
 }
 
 // --- drawing ---------------------------------------------------------------

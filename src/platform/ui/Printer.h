@@ -146,6 +146,7 @@ public:
 private:
     Printer();
     bool stepAllowed();
+    template <class T> bool setChecked(T &property, const T &value, bool valid);
     PageSetup nextPageSetup() const;
     bool ensureDocument();
     bool startNewPage();
