@@ -18,4 +18,24 @@ Captions fromResults(const ScaleResults &r)
     return c;
 }
 
+Captions bareTitles()
+{
+    return {
+        .Label2 = QStringLiteral("Module d'un Triangle"),
+        .Label3 = QStringLiteral("Base d'un Triangle"),
+        .Label4 = QStringLiteral("Hauteur d'une Face du Triangle"),
+        .Label5 = QStringLiteral("Hauteur Totale de la Zuzezizu Fini"),
+        .Label6 = QStringLiteral("Base de la Chambre du Roi"),
+        .Label10 = QStringLiteral("Base de la Chambre de la Reine"),
+        .Label11 = QStringLiteral("Arête d'un Triangle"),
+    };
+}
+
+Captions designTitles()
+{
+    Captions titles = bareTitles();
+    titles.Label11 = QStringLiteral("Arrête d'un Triangle");
+    return titles;
+}
+
 } // namespace ResultCaptions

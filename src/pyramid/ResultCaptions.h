@@ -28,4 +28,10 @@ struct Captions {
 // The captions of a calculation's stored texts.
 Captions fromResults(const ScaleResults &results);
 
+// The bare titles that "Reset" gives back to the result labels.
+Captions bareTitles();
+// The titles of the window's design, as it shows them at start: the same
+// but for the edge, spelled "Arrête" there.
+Captions designTitles();
+
 } // namespace ResultCaptions

@@ -116,18 +116,16 @@ void Form1::buildLayout()
         lab->setEnabled(false);
         return lab;
     };
-    Label2 = result(QStringLiteral("Module d'un Triangle"), 240, 1440, 4695, 495, kBlue);
-    Label3 = result(QStringLiteral("Base d'un Triangle"), 240, 1920, 4695, 495, kRed);
-    Label11 = result(QStringLiteral("Arrête d'un Triangle"), 240, 2400, 4815, 375, kBrown);
-    Label4 =
-        result(QStringLiteral("Hauteur d'une Face du Triangle"), 240, 2880, 4575, 495, kMagenta);
-    Label6 = result(QStringLiteral("Base de la Chambre du Roi"), 240, 3360, 4815, 495, kGreen);
+    const ResultCaptions::Captions titles = ResultCaptions::designTitles();
+    Label2 = result(titles.Label2, 240, 1440, 4695, 495, kBlue);
+    Label3 = result(titles.Label3, 240, 1920, 4695, 495, kRed);
+    Label11 = result(titles.Label11, 240, 2400, 4815, 375, kBrown);
+    Label4 = result(titles.Label4, 240, 2880, 4575, 495, kMagenta);
+    Label6 = result(titles.Label6, 240, 3360, 4815, 495, kGreen);
     // Wide enough for the queen's chamber at the largest base ("106,40 *
     // 116,80 * 75,42 Cms") on one line.
-    Label10 =
-        result(QStringLiteral("Base de la Chambre de la Reine"), 240, 3840, 4980, 375, kGreen);
-    Label5 =
-        result(QStringLiteral("Hauteur Totale de la Zuzezizu Fini"), 240, 4320, 4815, 375, kTeal);
+    Label10 = result(titles.Label10, 240, 3840, 4980, 375, kGreen);
+    Label5 = result(titles.Label5, 240, 4320, 4815, 375, kTeal);
 
     // Centred under the apex, clear of the result labels on its left, and
     // tall enough for the longest explanation.
@@ -254,6 +252,17 @@ void Form1::hideMenu()
         b->hide();
 }
 
+void Form1::showCaptions(const ResultCaptions::Captions &captions)
+{
+    Label2->setText(captions.Label2);
+    Label3->setText(captions.Label3);
+    Label4->setText(captions.Label4);
+    Label5->setText(captions.Label5);
+    Label6->setText(captions.Label6);
+    Label11->setText(captions.Label11);
+    Label10->setText(captions.Label10);
+}
+
 void Form1::showMenu()
 {
     for (GraphicButton *b : menuButtons())
@@ -360,14 +369,7 @@ void Form1::Command1_Click()
         return;
     }
 
-    const ResultCaptions::Captions captions = ResultCaptions::fromResults(Resultats);
-    Label2->setText(captions.Label2);
-    Label3->setText(captions.Label3);
-    Label4->setText(captions.Label4);
-    Label5->setText(captions.Label5);
-    Label6->setText(captions.Label6);
-    Label11->setText(captions.Label11);
-    Label10->setText(captions.Label10);
+    showCaptions(ResultCaptions::fromResults(Resultats));
     Command1->setEnabled(false);
     Command2->setEnabled(true);
     Command4->setEnabled(true);

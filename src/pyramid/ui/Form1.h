@@ -15,6 +15,9 @@
 
 class ClickLabel;
 class GraphicButton;
+namespace ResultCaptions {
+struct Captions;
+}
 namespace MethodKeys {
 struct Choice;
 }
@@ -112,6 +115,8 @@ private:
     void cancelDiagramPause();
     // Sets the two option buttons of the method frame, both cleared if need be.
     void showMethodChoice(const MethodKeys::Choice &choice);
+    // The seven result labels show these captions.
+    void showCaptions(const ResultCaptions::Captions &captions);
     // Ends the animation's pause on time, as the tick that fell due in it.
     QTimer *diagramPause_{};
 };

@@ -1,6 +1,7 @@
 // The main window's explanation diagram, its method frame and its reset.
 
 #include "platform/ui/Controls.h"
+#include "pyramid/ResultCaptions.h"
 #include "pyramid/ui/Form1.h"
 #include "settings/MethodKeys.h"
 #include "settings/ProgramValues.h"
@@ -206,13 +207,7 @@ void Form1::Command2_Click()
     Text1->setText(QStringLiteral("1"));
     Label7->clear();
 
-    Label2->setText(QStringLiteral("Module d'un Triangle"));
-    Label3->setText(QStringLiteral("Base d'un Triangle"));
-    Label4->setText(QStringLiteral("Hauteur d'une Face du Triangle"));
-    Label5->setText(QStringLiteral("Hauteur Totale de la Zuzezizu Fini"));
-    Label6->setText(QStringLiteral("Base de la Chambre du Roi"));
-    Label10->setText(QStringLiteral("Base de la Chambre de la Reine"));
-    Label11->setText(QStringLiteral("Arête d'un Triangle"));
+    showCaptions(ResultCaptions::bareTitles());
 
     Command1->setEnabled(true);
     Command2->setEnabled(false);
