@@ -28,6 +28,9 @@ std::optional<QString> monthHeader(int month, int year);
 // "26/01/2009 07:55:16" gives "26/01/2009 à 07h55'16"; cuts by position.
 QString Heure_Temps_h(const QString &AA3);
 
+// Heure_Temps_h appended to `out`.
+void appendInstant(QString &out, QStringView AA3);
+
 // One phase that passed the month test.
 struct PhaseLine {
     int code = 0;         // 0 new moon, 1 first quarter, 2 full moon, 3 last quarter
@@ -67,6 +70,10 @@ struct MonthSelection {
 
 // phaseCandidates, then monthTest on each candidate in order.
 MonthSelection selectMonth(int month, int year);
+
+// selectMonth, also telling for each candidate, in order, whether it passed
+// (false beyond the last candidate).
+MonthSelection selectMonth(int month, int year, std::array<bool, 8> &passed);
 
 // The month list of the moon window.
 struct MonthList {

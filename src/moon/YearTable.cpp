@@ -33,7 +33,8 @@ QString yearPhaseLine(const PhaseLine &line)
     const QString name = line.name();
     QString out;
     out.reserve(5 + name.size() + line.dateTime.size() + 2);
-    out.append(crlf).append(crlf).append(u'\t').append(name).append(line.instant());
+    out.append(crlf).append(crlf).append(u'\t').append(name);
+    appendInstant(out, line.dateTime);
     return out;
 }
 
