@@ -39,9 +39,14 @@ bool fitsInt16(int value)
 
 } // namespace
 
+QStringView phaseName(int code)
+{
+    return code >= 0 && code < 4 ? QStringView(phaseNames[code]) : QStringView();
+}
+
 QString nomPhase(int code)
 {
-    return code >= 0 && code < 4 ? QString::fromUtf16(phaseNames[code]) : QString();
+    return phaseName(code).toString();
 }
 
 QString enTeteMois(int month)
@@ -230,7 +235,7 @@ MonthList monthList(int month, int year)
     list.selection = selectMonth(month, year);
     list.text.reserve(qsizetype(list.selection.lines.size()) * 72);
     for (const PhaseLine &line : list.selection.lines) {
-        list.text.append(u"\r\n\r\n").append(QStringView(phaseNames[line.code]));
+        list.text.append(u"\r\n\r\n").append(phaseName(line.code));
         appendInstant(list.text, line.dateTime);
     }
     return list;

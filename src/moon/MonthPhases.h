@@ -18,6 +18,9 @@ namespace Phases {
 // for any other code.
 QString nomPhase(int code);
 
+// nomPhase without a copy: the same text, empty for any other code.
+QStringView phaseName(int code);
+
 // "Ephémérides pour le mois de Janvier: " ... for the months 1 to 12.
 QString enTeteMois(int month);
 

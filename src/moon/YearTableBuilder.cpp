@@ -6,15 +6,21 @@ namespace Phases {
 
 QString YearTableMonth::text() const
 {
-    qsizetype size = head.size();
+    QString out;
+    appendText(out);
+    return out;
+}
+
+void YearTableMonth::appendText(QString &out) const
+{
+    qsizetype size = out.size() + head.size();
     for (const QString &addition : additions)
         size += addition.size();
-    QString out;
-    out.reserve(size);
+    if (out.capacity() < size)
+        out.reserve(size);
     out += head;
     for (const QString &addition : additions)
         out += addition;
-    return out;
 }
 
 YearTableMonth YearTableBuilder::nextMonth(bool tableEmpty)
