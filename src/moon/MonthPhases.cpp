@@ -8,6 +8,8 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <string_view>
+#include <utility>
 
 namespace Phases {
 
@@ -37,9 +39,14 @@ bool fitsInt16(int value)
 
 } // namespace
 
+QStringView phaseName(int code)
+{
+    return code >= 0 && code < 4 ? QStringView(phaseNames[code]) : QStringView();
+}
+
 QString nomPhase(int code)
 {
-    return code >= 0 && code < 4 ? QString::fromUtf16(phaseNames[code]) : QString();
+    return phaseName(code).toString();
 }
 
 QString enTeteMois(int month)
@@ -54,13 +61,17 @@ std::optional<QString> monthHeader(int month, int year)
     return enTeteMois(month) + QString::number(year);
 }
 
-QString Heure_Temps_h(const QString &AA3)
+void appendInstant(QString &out, QStringView text)
 {
-    const QStringView text(AA3);
-    QString out;
-    out.reserve(text.size() + 2);
     out.append(text.left(11)).append(u"à ").append(text.mid(11, 2)).append(u'h');
     out.append(text.mid(14, 2)).append(u'\'').append(text.right(2));
+}
+
+QString Heure_Temps_h(const QString &AA3)
+{
+    QString out;
+    out.reserve(AA3.size() + 2);
+    appendInstant(out, AA3);
     return out;
 }
 
@@ -82,30 +93,94 @@ SearchDates searchDates(int month, int year)
     return {CivilDateTime::fromJulianDay(jm - 29), CivilDateTime::fromJulianDay(jm)};
 }
 
-QString candidateText(qint16 code, const CivilDateTime &date)
-{
+namespace {
+
+// One candidate as ASCII characters, so that sorting and reading back build
+// no text.
+struct Candidate {
     char text[NumberText::kGeneralChars + 2];
-    char *out = NumberText::writeGeneral(PhaseLuneJour(code, date), text);
+    int size = 0;
+    qint16 code = 0;
+
+    std::string_view view() const { return {text, static_cast<size_t>(size)}; }
+    std::string_view julianDayText() const { return view().substr(0, size_t(size - 2)); }
+};
+
+Candidate makeCandidate(qint16 code, const CivilDateTime &date)
+{
+    Candidate c;
+    c.code = code;
+    char *out = NumberText::writeGeneral(PhaseLuneJour(code, date), c.text);
     *out++ = 'X';
     *out++ = static_cast<char>('1' + code);
-    return QString::fromLatin1(text, out - text);
+    c.size = static_cast<int>(out - c.text);
+    return c;
+}
+
+// Two search dates of four phases each.
+struct CandidateSet {
+    std::array<Candidate, 8> items;
+    int count = 0;
+
+    const Candidate *begin() const { return items.data(); }
+    const Candidate *end() const { return items.data() + count; }
+};
+
+CandidateSet sortedCandidates(int month, int year)
+{
+    CandidateSet set;
+    for (const std::optional<CivilDateTime> &date : searchDates(month, year)) {
+        if (!date)
+            continue;
+        for (qint16 code = 0; code < 4; ++code)
+            set.items[size_t(set.count++)] = makeCandidate(code, *date);
+    }
+    // Ascending text order, as QString compares these ASCII texts; every
+    // Julian day of the supported years has seven digits before the comma,
+    // so this is the order of the instants.
+    std::sort(set.items.begin(), set.items.begin() + set.count,
+              [](const Candidate &a, const Candidate &b) { return a.view() < b.view(); });
+    return set;
+}
+
+QStringList texts(const CandidateSet &set)
+{
+    QStringList out;
+    out.reserve(set.count);
+    for (const Candidate &c : set)
+        out << QString::fromLatin1(c.text, c.size);
+    return out;
+}
+
+// The month test on the Julian day read back from a candidate text.
+std::optional<PhaseLine> lineInMonth(double julianDay, int code, int month)
+{
+    // The month field of the date text: while the day and the month take two
+    // digits each, it is the month itself, and a candidate of another month
+    // needs no text.
+    const Julien::DateFields fields = Julien::dateFields(julianDay);
+    const bool twoDigitFields =
+        fields.day >= 0 && fields.day < 100 && fields.month >= 0 && fields.month < 100;
+    if (twoDigitFields && static_cast<int>(fields.month) != month)
+        return std::nullopt;
+    const QString aa3 = Julien::dateText(fields);
+    bool isNumber = false;
+    if (!twoDigitFields && (QStringView(aa3).mid(3, 2).toInt(&isNumber) != month || !isNumber))
+        return std::nullopt;
+    return PhaseLine{code, julianDay, aa3};
+}
+
+} // namespace
+
+QString candidateText(qint16 code, const CivilDateTime &date)
+{
+    const Candidate c = makeCandidate(code, date);
+    return QString::fromLatin1(c.text, c.size);
 }
 
 QStringList phaseCandidates(int month, int year)
 {
-    QStringList candidates;
-    const SearchDates dates = searchDates(month, year);
-    candidates.reserve(8);
-    for (const std::optional<CivilDateTime> &date : dates) {
-        if (!date)
-            continue;
-        for (qint16 code = 0; code < 4; ++code)
-            candidates << candidateText(code, *date);
-    }
-    // Ascending text order; every Julian day of the supported years has
-    // seven digits before the comma, so this is the order of the instants.
-    std::sort(candidates.begin(), candidates.end());
-    return candidates;
+    return texts(sortedCandidates(month, year));
 }
 
 std::optional<PhaseLine> monthTest(const QString &candidate, int month)
@@ -120,32 +195,37 @@ std::optional<PhaseLine> monthTest(const QString &candidate, int month)
     const auto julianDay = NumberText::read(QStringView(candidate).left(x));
     if (!julianDay)
         return std::nullopt;
-    // The month field of the date text: while the day and the month take two
-    // digits each, it is the month itself, and a candidate of another month
-    // needs no text.
-    const Julien::DateFields fields = Julien::dateFields(*julianDay);
-    const bool twoDigitFields =
-        fields.day >= 0 && fields.day < 100 && fields.month >= 0 && fields.month < 100;
-    if (twoDigitFields && static_cast<int>(fields.month) != month)
-        return std::nullopt;
-    const QString aa3 = Julien::dateText(fields);
-    bool isNumber = false;
-    if (!twoDigitFields && (QStringView(aa3).mid(3, 2).toInt(&isNumber) != month || !isNumber))
-        return std::nullopt;
-    return PhaseLine{n - 1, *julianDay, aa3};
+    return lineInMonth(*julianDay, n - 1, month);
 }
 
-MonthSelection selectMonth(int month, int year)
+MonthSelection selectMonth(int month, int year, std::array<bool, 8> &passed)
 {
     MonthSelection selection;
     selection.month = month;
     selection.year = year;
-    selection.candidates = phaseCandidates(month, year);
-    for (const QString &candidate : selection.candidates) {
-        if (auto line = monthTest(candidate, month))
-            selection.lines.push_back(*line);
+    const CandidateSet set = sortedCandidates(month, year);
+    selection.candidates = texts(set);
+    selection.lines.reserve(size_t(set.count));
+    passed.fill(false);
+    // What monthTest reads from each text, taken from the candidate itself:
+    // the phase digit is its code + 1.
+    for (int i = 0; i < set.count; ++i) {
+        const Candidate &c = set.items[size_t(i)];
+        const auto julianDay = NumberText::readLatin1(c.julianDayText());
+        if (!julianDay)
+            continue;
+        if (auto line = lineInMonth(*julianDay, c.code, month)) {
+            selection.lines.push_back(std::move(*line));
+            passed[size_t(i)] = true;
+        }
     }
     return selection;
+}
+
+MonthSelection selectMonth(int month, int year)
+{
+    std::array<bool, 8> passed;
+    return selectMonth(month, year, passed);
 }
 
 MonthList monthList(int month, int year)
@@ -153,8 +233,11 @@ MonthList monthList(int month, int year)
     MonthList list;
     list.header = monthHeader(month, year);
     list.selection = selectMonth(month, year);
-    for (const PhaseLine &line : list.selection.lines)
-        list.text.append(u"\r\n\r\n").append(line.name()).append(line.instant());
+    list.text.reserve(qsizetype(list.selection.lines.size()) * 72);
+    for (const PhaseLine &line : list.selection.lines) {
+        list.text.append(u"\r\n\r\n").append(phaseName(line.code));
+        appendInstant(list.text, line.dateTime);
+    }
     return list;
 }
 

@@ -18,6 +18,9 @@ namespace Phases {
 // for any other code.
 QString nomPhase(int code);
 
+// nomPhase without a copy: the same text, empty for any other code.
+QStringView phaseName(int code);
+
 // "Ephémérides pour le mois de Janvier: " ... for the months 1 to 12.
 QString enTeteMois(int month);
 
@@ -27,6 +30,9 @@ std::optional<QString> monthHeader(int month, int year);
 
 // "26/01/2009 07:55:16" gives "26/01/2009 à 07h55'16"; cuts by position.
 QString Heure_Temps_h(const QString &AA3);
+
+// Heure_Temps_h appended to `out`.
+void appendInstant(QString &out, QStringView AA3);
 
 // One phase that passed the month test.
 struct PhaseLine {
@@ -67,6 +73,10 @@ struct MonthSelection {
 
 // phaseCandidates, then monthTest on each candidate in order.
 MonthSelection selectMonth(int month, int year);
+
+// selectMonth, also telling for each candidate, in order, whether it passed
+// (false beyond the last candidate).
+MonthSelection selectMonth(int month, int year, std::array<bool, 8> &passed);
 
 // The month list of the moon window.
 struct MonthList {

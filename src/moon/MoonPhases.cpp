@@ -79,9 +79,25 @@ struct PeriodicAngles {
         : m(w.m), mPrime(w.mPrime), twoF(2 * w.f), omega(w.omega)
     {
     }
+    // The product M x M' x 2F x Omega of the term's multiples, left to
+    // right, leaving out the zero multiples: a product by the unit {1, 0}
+    // gives back every nonzero component exactly and can only turn the sign
+    // of a zero one, which no sum of the instant keeps.
     Unit of(const PhaseTerms::PeriodicTerm &term) const
     {
-        return m(term.m) * mPrime(term.mPrime) * twoF(term.f / 2) * omega(term.omega);
+        Unit product;
+        bool first = true;
+        const auto times = [&product, &first](int n, const auto &multiples) {
+            if (n == 0)
+                return;
+            product = first ? multiples(n) : product * multiples(n);
+            first = false;
+        };
+        times(term.m, m);
+        times(term.mPrime, mPrime);
+        times(term.f / 2, twoF);
+        times(term.omega, omega);
+        return product;
     }
 };
 

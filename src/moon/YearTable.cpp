@@ -30,10 +30,11 @@ QString yearTitle(int year)
 
 QString yearPhaseLine(const PhaseLine &line)
 {
-    const QString name = line.name();
+    const QStringView name = phaseName(line.code);
     QString out;
     out.reserve(5 + name.size() + line.dateTime.size() + 2);
-    out.append(crlf).append(crlf).append(u'\t').append(name).append(line.instant());
+    out.append(crlf).append(crlf).append(u'\t').append(name);
+    appendInstant(out, line.dateTime);
     return out;
 }
 
@@ -67,7 +68,7 @@ YearTable yearTable(int year)
     YearTableBuilder builder(year);
     while (builder.hasNextMonth()) {
         YearTableMonth month = builder.nextMonth(text.isEmpty());
-        text += month.text();
+        month.appendText(text);
         table.months[month.month - 1] = std::move(month.selection);
     }
     text += YearTableBuilder::end();

@@ -6,10 +6,21 @@ namespace Phases {
 
 QString YearTableMonth::text() const
 {
-    QString out = head;
+    QString out;
+    appendText(out);
+    return out;
+}
+
+void YearTableMonth::appendText(QString &out) const
+{
+    qsizetype size = out.size() + head.size();
+    for (const QString &addition : additions)
+        size += addition.size();
+    if (out.capacity() < size)
+        out.reserve(size);
+    out += head;
     for (const QString &addition : additions)
         out += addition;
-    return out;
 }
 
 YearTableMonth YearTableBuilder::nextMonth(bool tableEmpty)
@@ -18,17 +29,14 @@ YearTableMonth YearTableBuilder::nextMonth(bool tableEmpty)
     month.month = month_;
     month.head = tableEmpty ? yearTitle(year_) : QStringLiteral("\r\n\r\n\r\n");
     month.head += monthLabel(month_) + QString::number(year_);
-    MonthSelection &selection = month.selection;
-    selection.month = month_;
-    selection.year = year_;
-    selection.candidates = phaseCandidates(month_, year_);
+    std::array<bool, 8> passed;
+    month.selection = selectMonth(month_, year_, passed);
+    const MonthSelection &selection = month.selection;
     month.additions.reserve(selection.candidates.size());
-    for (const QString &candidate : selection.candidates) {
-        std::optional<PhaseLine> line = monthTest(candidate, month_);
-        month.additions.push_back(line ? yearPhaseLine(*line) : QString());
-        if (line)
-            selection.lines.push_back(std::move(*line));
-    }
+    size_t line = 0;
+    for (qsizetype i = 0; i < selection.candidates.size(); ++i)
+        month.additions.push_back(passed[size_t(i)] ? yearPhaseLine(selection.lines[line++])
+                                                    : QString());
     ++month_;
     return month;
 }

@@ -20,6 +20,8 @@ struct YearTableMonth {
 
     // The head followed by every addition.
     QString text() const;
+    // text() appended to `out`.
+    void appendText(QString &out) const;
 };
 
 // The year table built a month at a time, January to December, then the

@@ -222,41 +222,42 @@ QString general(double value)
     return QString::fromLatin1(buf, end - buf);
 }
 
-std::optional<double> read(QStringView text)
+namespace {
+
+// read() on `n` code units given by `at`, already trimmed.
+template <class At> std::optional<double> readUnits(qsizetype n, At at)
 {
-    const QStringView t = text.trimmed();
     qsizetype i = 0;
-    const qsizetype n = t.size();
-    auto isDigit = [&t](qsizetype at) { return t[at] >= u'0' && t[at] <= u'9'; };
+    auto isDigit = [&at](qsizetype index) { return at(index) >= u'0' && at(index) <= u'9'; };
     // The text as the standard conversion reads it: a point for the comma and
     // no plus sign.
     QVarLengthArray<char, 64> plain;
-    if (i < n && (t[i] == u'-' || t[i] == u'+')) {
-        if (t[i] == u'-')
+    if (i < n && (at(i) == u'-' || at(i) == u'+')) {
+        if (at(i) == u'-')
             plain.append('-');
         ++i;
     }
     int digits = 0;
     for (; i < n && isDigit(i); ++i, ++digits)
-        plain.append(static_cast<char>(t[i].unicode()));
-    if (i < n && t[i] == u',') {
+        plain.append(static_cast<char>(at(i)));
+    if (i < n && at(i) == u',') {
         plain.append('.');
         for (++i; i < n && isDigit(i); ++i, ++digits)
-            plain.append(static_cast<char>(t[i].unicode()));
+            plain.append(static_cast<char>(at(i)));
     }
     if (digits == 0)
         return std::nullopt;
-    if (i < n && (t[i] == u'e' || t[i] == u'E')) {
+    if (i < n && (at(i) == u'e' || at(i) == u'E')) {
         plain.append('e');
         qsizetype j = i + 1;
-        if (j < n && (t[j] == u'-' || t[j] == u'+')) {
-            if (t[j] == u'-')
+        if (j < n && (at(j) == u'-' || at(j) == u'+')) {
+            if (at(j) == u'-')
                 plain.append('-');
             ++j;
         }
         int expDigits = 0;
         for (; j < n && isDigit(j); ++j, ++expDigits)
-            plain.append(static_cast<char>(t[j].unicode()));
+            plain.append(static_cast<char>(at(j)));
         if (expDigits == 0)
             return std::nullopt;
         i = j;
@@ -267,6 +268,21 @@ std::optional<double> read(QStringView text)
     if (!value || !std::isfinite(*value))
         return std::nullopt;
     return value;
+}
+
+} // namespace
+
+std::optional<double> read(QStringView text)
+{
+    const QStringView t = text.trimmed();
+    return readUnits(t.size(), [t](qsizetype at) { return t[at].unicode(); });
+}
+
+std::optional<double> readLatin1(std::string_view text)
+{
+    return readUnits(qsizetype(text.size()), [text](qsizetype at) {
+        return static_cast<char16_t>(static_cast<unsigned char>(text[size_t(at)]));
+    });
 }
 
 double readOrZero(QStringView text)
