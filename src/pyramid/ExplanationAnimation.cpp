@@ -35,10 +35,18 @@ qint64 ExplanationAnimation::pauseLeft() const
     return qMax<qint64>(0, kPauseMs - (clock_() - pauseStart_));
 }
 
+std::optional<Explanation> ExplanationAnimation::recognise(const QString &labelText,
+                                                           const QuotedValues &values)
+{
+    if (!recognised_ || recognised_->labelText != labelText || recognised_->values != values)
+        recognised_ = Recognised{labelText, values, shownExplanation(labelText, values)};
+    return recognised_->shown;
+}
+
 ExplanationAnimation::Tick ExplanationAnimation::tick(const QString &labelText,
                                                       const QuotedValues &values, Lines &lines)
 {
-    const std::optional<Explanation> shown = shownExplanation(labelText, values);
+    const std::optional<Explanation> shown = recognise(labelText, values);
     if (pausedOn_) {
         if (pauseLeft() > 0)
             return Tick::Held;

@@ -42,6 +42,19 @@ public:
     void cancelPause() { pausedOn_.reset(); }
 
 private:
+    // The explanation the label holds, recognised again only when the label
+    // or a value has changed since the last tick: the label is compared with
+    // every explanation's text, which is rebuilt for the comparison.
+    std::optional<ExplanationDiagram::Explanation>
+    recognise(const QString &labelText, const ExplanationDiagram::QuotedValues &values);
+
+    struct Recognised {
+        QString labelText;
+        ExplanationDiagram::QuotedValues values;
+        std::optional<ExplanationDiagram::Explanation> shown;
+    };
+    std::optional<Recognised> recognised_;
+
     Clock clock_;
     std::optional<ExplanationDiagram::Explanation> pausedOn_;
     qint64 pauseStart_ = 0;

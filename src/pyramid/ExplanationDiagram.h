@@ -64,6 +64,8 @@ struct QuotedValues {
     QString BaseCubeChambreRoi;        // ends with " Cms"
     QString BaseTriangle;              // no unit
     QString HauteurChambreReine;       // no unit
+
+    bool operator==(const QuotedValues &) const = default;
 };
 
 // The sentence an explanation writes into the explanation label.

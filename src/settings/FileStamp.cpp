@@ -34,8 +34,16 @@ FileStamp fromStat(const struct stat &s)
 
 std::optional<FileStamp> FileStamp::of(const QString &path)
 {
+    // The settings are stamped on every read of them, always under one path:
+    // its encoding for the file system is kept rather than made each time.
+    static QString lastPath;
+    static QByteArray lastEncoded;
+    if (path != lastPath || lastEncoded.isEmpty()) {
+        lastPath = path;
+        lastEncoded = QFile::encodeName(path);
+    }
     struct stat s {};
-    if (::stat(QFile::encodeName(path).constData(), &s) != 0)
+    if (::stat(lastEncoded.constData(), &s) != 0)
         return std::nullopt;
     return fromStat(s);
 }

@@ -98,6 +98,28 @@ private slots:
         QCOMPARE(freshWindow(1, 2009, headerBand()), header);
         QCOMPARE(onScreen(Windows::get<PosLune>(), reportBand()), report);
     }
+
+    void realTimeTicks_data()
+    {
+        QTest::addColumn<QList<int>>("instant"); // year, month, day, hour, minute, second
+        QTest::newRow("next second") << QList<int>{1992, 4, 12, 0, 0, 1};
+        QTest::newRow("next minute") << QList<int>{1992, 4, 12, 0, 1, 0};
+        QTest::newRow("next day") << QList<int>{1992, 4, 13, 0, 0, 0};
+        QTest::newRow("another phase") << QList<int>{1992, 4, 26, 18, 30, 59};
+    }
+    void realTimeTicks()
+    {
+        // Each tick repaints only what changed: the window then shows what a
+        // whole fresh drawing of it shows, frames and moon included.
+        QFETCH(QList<int>, instant);
+        PosLune &w = Windows::get<PosLune>();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        onScreen(w, w.rect());
+        setup->clock->set(instant[0], instant[1], instant[2], instant[3], instant[4], instant[5]);
+        w.Timer1_Timer();
+        const QImage shown = onScreen(w, w.rect());
+        QCOMPARE(shown, w.grab().toImage().convertToFormat(QImage::Format_RGB32));
+    }
 };
 
 QTEST_MAIN(TestPosLuneRepaint)

@@ -277,6 +277,25 @@ private slots:
         QVERIFY(!animation.pausePending());
     }
 
+    void recognitionFollowsTheValues()
+    {
+        // The same label under other values: the text the label holds is
+        // checked against the texts of the values of each tick.
+        const QuotedValues one = moduleOne();
+        const QuotedValues two =
+            valuesOf(calculateScale("2", MeasureKind::Module, CalculationMethod::Warin));
+        const QString base = text(Explanation::Base, one);
+        QVERIFY(base != text(Explanation::Base, two));
+        Lines lines = clicked(Explanation::Base);
+        QCOMPARE(animation.tick(base, two, lines), Tick::Idle);
+        QCOMPARE(animation.tick(base, one, lines), Tick::RunEnded);
+        now += 500;
+        QCOMPARE(animation.tick(base, two, lines), Tick::Idle);
+        QVERIFY(!animation.pausePending());
+        // The base still stands whole: the text of the new values ends a run.
+        QCOMPARE(animation.tick(text(Explanation::Base, two), two, lines), Tick::RunEnded);
+    }
+
     void anotherExplanationTakesOverAtOnce()
     {
         const QuotedValues values = moduleOne();

@@ -45,6 +45,7 @@ constexpr Place kLabel20{360, 1680, 0, 0};
 constexpr Place kLabel19{240, 1920, 4695, 2415};
 constexpr Place kShape1{120, 1800, 4815, 2775};
 constexpr Place kShape2{120, 4920, 3855, 855};
+constexpr double kShapeRadius = 150; // the frames' corners, in twips
 constexpr Place kLabel16{240, 4800, 855, 255};
 constexpr Place kTitles[6] = {
     {240, 5040, 495, 255},  {960, 5040, 495, 255},  {1680, 5040, 615, 255},
@@ -77,6 +78,24 @@ void setAutoSized(CaptionLabel *label, const QString &caption)
 {
     if (label->SetCaption(caption))
         label->adjustSize();
+}
+
+// Whether a repaint reaches the outline of a rounded frame: a changed box or
+// caption inside the frame, clear of its edges and of its corners' curves,
+// leaves every pixel of the outline as it was, so the outline is not stroked
+// again (an antialiased curve costs more than the caption it lies around).
+bool reachesOutline(const QRegion &dirty, const Place &shape)
+{
+    const QRect frame = Twips::rect(shape);
+    constexpr int pen = 3; // the antialiased stroke's reach either side of its line
+    const int corner = Twips::toPixels(kShapeRadius) + pen;
+    const QRect across = frame.adjusted(pen, corner, -pen, -corner);
+    const QRect down = frame.adjusted(corner, pen, -corner, -pen);
+    const QRect reach = frame.adjusted(-pen, -pen, pen, pen);
+    for (const QRect &r : dirty)
+        if (r.intersects(reach) && !across.contains(r) && !down.contains(r))
+            return true;
+    return false;
 }
 
 // Where the moon's figures are drawn, in pixels: the disc's square and its
@@ -327,7 +346,7 @@ void PosLune::paintEvent(QPaintEvent *event)
     // A caption that changes repaints the window beneath it, since the
     // labels are transparent: only what lies under the changed part is
     // drawn again.
-    const QRect dirty = event->rect();
+    const QRegion &dirty = event->region();
     QPainter p(this);
     p.setRenderHint(QPainter::Antialiasing);
     p.scale(1.0 / Twips::perPixel, 1.0 / Twips::perPixel);
@@ -336,8 +355,9 @@ void PosLune::paintEvent(QPaintEvent *event)
     p.setPen(pen);
     p.setBrush(Qt::NoBrush);
     for (const Place &shape : {kShape1, kShape2})
-        if (dirty.intersects(Twips::rect(shape).adjusted(-2, -2, 2, 2)))
-            p.drawRoundedRect(QRectF(shape.left, shape.top, shape.width, shape.height), 150, 150);
+        if (reachesOutline(dirty, shape))
+            p.drawRoundedRect(QRectF(shape.left, shape.top, shape.width, shape.height),
+                              kShapeRadius, kShapeRadius);
 
     if (!dirty.intersects(moonArea()))
         return;
