@@ -10,7 +10,7 @@
 #include <QTest>
 #include <functional>
 
-#include "support/MoonWindowSetup.h"
+#include "support/MoonWindowTest.h"
 #include "support/ProgramSandbox.h"
 
 namespace {
@@ -55,23 +55,10 @@ Q_DECLARE_METATYPE(TimerCase)
 
 // The timers that rewrite captions at every tick: a tick that finds every
 // caption as it is repaints nothing.
-class TestUnchangedCaptions : public QObject {
+class TestUnchangedCaptions : public MoonWindowTest {
     Q_OBJECT
-    std::unique_ptr<ProgramSandbox> sandbox;
-    std::unique_ptr<MoonWindowSetup> moon;
 
 private slots:
-    void init()
-    {
-        sandbox = std::make_unique<ProgramSandbox>();
-        moon = std::make_unique<MoonWindowSetup>();
-    }
-    void cleanup()
-    {
-        sandbox.reset();
-        moon.reset();
-    }
-
     void tickWithNothingNewPaintsNothing_data()
     {
         QTest::addColumn<TimerCase>("timer");
@@ -111,7 +98,7 @@ private slots:
                              return &w;
                          },
                          [] { Windows::get<PosLune>().Timer1_Timer(); },
-                         [this] { moon->clock->set(1992, 4, 12, 0, 0, 1); }};
+                         [this] { setup->clock->set(1992, 4, 12, 0, 0, 1); }};
     }
     void tickWithNothingNewPaintsNothing()
     {

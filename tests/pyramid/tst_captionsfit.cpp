@@ -26,7 +26,7 @@
 #include <QTextDocument>
 #include <algorithm>
 
-#include "support/MoonWindowSetup.h"
+#include "support/MoonWindowTest.h"
 #include "support/ProgramSandbox.h"
 
 namespace {
@@ -187,10 +187,8 @@ constexpr Largest kLargest[] = {{"400", 0}, {"800", 1}, {"169,76", 2}, {"509,29"
 
 } // namespace
 
-class TestCaptionsFit : public QObject {
+class TestCaptionsFit : public MoonWindowTest {
     Q_OBJECT
-    std::unique_ptr<ProgramSandbox> sandbox;
-    std::unique_ptr<MoonWindowSetup> moon;
 
     // Every window of the program, loaded, with what its timers write.
     QStringList cutsOfEveryWindow()
@@ -259,16 +257,6 @@ class TestCaptionsFit : public QObject {
 
 private slots:
     void initTestCase() { Fonts::installSubstitutions(); }
-    void init()
-    {
-        sandbox = std::make_unique<ProgramSandbox>();
-        moon = std::make_unique<MoonWindowSetup>();
-    }
-    void cleanup()
-    {
-        sandbox.reset();
-        moon.reset();
-    }
 
     void everyCaptionShowsWhole()
     {
@@ -289,7 +277,7 @@ private slots:
         }
         // The moon window's month list, for a month of five phases (two full
         // moons in December 2009).
-        PosLune &moonWindow = moon->openTyped();
+        PosLune &moonWindow = setup->openTyped();
         moonWindow.show();
         MoonWindowSetup::type(moonWindow, "01", "12", "2009");
         QTest::mouseClick(moonWindow.Command5, Qt::LeftButton);
