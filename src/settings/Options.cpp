@@ -1,6 +1,5 @@
 #include "settings/Options.h"
 
-#include "settings/MethodKeys.h"
 #include "settings/ProfileFile.h"
 #include "settings/ProgramFolder.h"
 
@@ -26,9 +25,4 @@ QString LireOption(const QString &section, const QString &key)
 void EcrireOption(const QString &section, const QString &key, const QString &value)
 {
     ProfileFile::writeValue(Options::filePath(), section, key, value);
-}
-
-CalculationMethod methodFromOptions()
-{
-    return MethodKeys::forCalculation();
 }

@@ -1,7 +1,5 @@
 #pragma once
 
-#include "settings/CalculationMethod.h"
-
 #include <QString>
 
 // The program's settings: the section "Options" of "Options.ini" in the
@@ -38,6 +36,3 @@ QString LireOption(const QString &section, const QString &key);
 // Writes value under key in section of "Options.ini". A failed write is not
 // reported: the next read gives the old value or an empty text.
 void EcrireOption(const QString &section, const QString &key, const QString &value);
-
-// The method the calculation uses, MethodKeys::forCalculation().
-CalculationMethod methodFromOptions();

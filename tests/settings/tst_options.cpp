@@ -1,5 +1,6 @@
 #include "platform/Windows1252.h"
 #include "settings/FileStamp.h"
+#include "settings/MethodKeys.h"
 #include "settings/Options.h"
 #include "settings/ProfileFile.h"
 #include "settings/ProgramFolder.h"
@@ -303,7 +304,7 @@ private slots:
         writeBytes(iniPath(), bytes);
         QCOMPARE(LireOption(Options::kSection, Options::kMethodeWarin), QStringLiteral("0"));
         QCOMPARE(LireOption(Options::kSection, QStringLiteral("fin")), QStringLiteral("x"));
-        QCOMPARE(int(::methodFromOptions()), int(CalculationMethod::Warin));
+        QCOMPARE(int(MethodKeys::forCalculation()), int(CalculationMethod::Warin));
         // The key goes into the one section: no second "[Options]".
         EcrireOption(Options::kSection, Options::kMethodeCourante, QStringLiteral("1"));
         QCOMPARE(fileBytes(iniPath()), written);
@@ -508,7 +509,7 @@ private slots:
             EcrireOption(Options::kSection, Options::kMethodeWarin, warin);
             EcrireOption(Options::kSection, Options::kMethodeCourante, courante);
         }
-        QCOMPARE(int(::methodFromOptions()), method);
+        QCOMPARE(int(MethodKeys::forCalculation()), method);
     }
 };
 
