@@ -11,8 +11,11 @@ namespace {
 char *twoDigits(double value, char *out)
 {
     const long long whole = static_cast<long long>(value);
-    if (whole >= 0 && whole < 10)
-        *out++ = '0';
+    if (whole >= 0 && whole < 100) {
+        *out++ = static_cast<char>('0' + whole / 10);
+        *out++ = static_cast<char>('0' + whole % 10);
+        return out;
+    }
     return std::to_chars(out, out + 20, whole).ptr;
 }
 
@@ -34,11 +37,19 @@ double JourJulien(qint16 year, qint16 month, double day)
     return ((std::floor(365.25 * y) + std::floor(30.6001 * (m + 1))) + day) + 1720994.5 + b;
 }
 
-DateFields dateFields(double jd)
+namespace {
+
+// Division rounded down, for either sign of the dividend.
+long long floorDiv(long long n, long long d)
 {
-    const double a = jd + 0.5;
-    const double z = std::floor(a);
-    const double f = a - z;
+    const long long q = n / d;
+    return (n % d != 0 && n < 0) ? q - 1 : q;
+}
+
+// The calendar fields by the floating formulas, for days beyond the range
+// of the whole-number path.
+DateFields floatingDateFields(double z, double f)
+{
     double aa = z;
     if (z >= 2299161) {
         const double alpha = std::floor((z - 1867216.25) / 36524.25);
@@ -48,21 +59,56 @@ DateFields dateFields(double jd)
     const double c = std::floor((b - 122.1) / 365.25);
     const double d = std::floor(365.25 * c);
     const double e = std::floor((b - d) / 30.6001);
-
     const double dd = ((b - d) - std::floor(30.6001 * e)) + f;
-    const double day = std::floor(dd);
-    const double fraction = dd - day;
+    const double month = e < 13.5 ? e - 1 : e - 13;
+    const double year = month > 2.5 ? c - 4716 : c - 4715;
+    return {dd, month, year, 0, 0, 0};
+}
+
+// The same fields on whole numbers. Each quotient of the floating formulas
+// is a fraction of whole numbers that is never whole itself (or exactly
+// whole in both forms), and lies further from a whole number than the
+// roundings can move it while |z| stays below 10^9, so both round down to
+// the same number: (z - 1867216.25) / 36524.25 is (4z - 7468865) / 146097,
+// (b - 122.1) / 365.25 is (20b - 2442) / 7305, 365.25 c is 1461 c / 4,
+// (b - d) / 30.6001 is 10000 (b - d) / 306001.
+DateFields wholeDateFields(long long z, double f)
+{
+    long long aa = z;
+    if (z >= 2299161) {
+        const long long alpha = floorDiv(4 * z - 7468865, 146097);
+        aa = z + 1 + alpha - floorDiv(alpha, 4);
+    }
+    const long long b = aa + 1524;
+    const long long c = floorDiv(20 * b - 2442, 7305);
+    const long long d = floorDiv(1461 * c, 4);
+    const long long e = floorDiv(10000 * (b - d), 306001);
+    const double dd = static_cast<double>((b - d) - floorDiv(306001 * e, 10000)) + f;
+    const long long month = e < 14 ? e - 1 : e - 13;
+    const long long year = month > 2 ? c - 4716 : c - 4715;
+    return {dd, static_cast<double>(month), static_cast<double>(year), 0, 0, 0};
+}
+
+} // namespace
+
+DateFields dateFields(double jd)
+{
+    const double a = jd + 0.5;
+    const double z = std::floor(a);
+    const double f = a - z;
+    // The day with its fraction in the first field, then split.
+    DateFields fields = z > -1e9 && z < 1e9 ? wholeDateFields(static_cast<long long>(z), f)
+                                            : floatingDateFields(z, f);
+    const double dd = fields.day;
+    fields.day = std::floor(dd);
+    const double fraction = dd - fields.day;
 
     const double n = fraction * 1440;
     const double h = n / 60;
-    const double hours = std::floor(h);
-    const double minutes = std::floor((h - std::floor(h)) * 60);
-    const double seconds = std::floor((n - std::floor(n)) * 60);
-
-    const double month = e < 13.5 ? e - 1 : e - 13;
-    const double year = month > 2.5 ? c - 4716 : c - 4715;
-
-    return {day, month, year, hours, minutes, seconds};
+    fields.hours = std::floor(h);
+    fields.minutes = std::floor((h - std::floor(h)) * 60);
+    fields.seconds = std::floor((n - std::floor(n)) * 60);
+    return fields;
 }
 
 QString JourJulienEnDate(double jd)

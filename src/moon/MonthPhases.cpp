@@ -63,8 +63,22 @@ std::optional<QString> monthHeader(int month, int year)
 
 void appendInstant(QString &out, QStringView text)
 {
-    out.append(text.left(11)).append(u"à ").append(text.mid(11, 2)).append(u'h');
-    out.append(text.mid(14, 2)).append(u'\'').append(text.right(2));
+    // Built in place (at most 21 characters whatever the text), then appended
+    // once.
+    char16_t buffer[24];
+    char16_t *end = buffer;
+    const auto put = [&end](QStringView part) {
+        std::copy(part.utf16(), part.utf16() + part.size(), end);
+        end += part.size();
+    };
+    put(text.left(11));
+    put(u"à ");
+    put(text.mid(11, 2));
+    *end++ = u'h';
+    put(text.mid(14, 2));
+    *end++ = u'\'';
+    put(text.right(2));
+    out.append(reinterpret_cast<const QChar *>(buffer), end - buffer);
 }
 
 QString Heure_Temps_h(const QString &AA3)

@@ -1,11 +1,13 @@
 #include "moon/MoonPhases.h"
 
+#include "moon/PhaseSine.h"
 #include "moon/PhaseTerms.h"
 #include "platform/NumberText.h"
 #include "platform/SinglePrecision.h"
 
 #include <bit>
 #include <cmath>
+#include <iterator>
 #include <limits>
 #include <optional>
 #include <utility>
@@ -55,7 +57,8 @@ template <int N> struct Multiples {
 
     explicit Multiples(double degrees)
     {
-        power[1] = {std::cos(degrees * kRad), std::sin(degrees * kRad)};
+        const PhaseSine::CosSin first = PhaseSine::cosSin(degrees * kRad);
+        power[1] = {first.c, first.s};
         for (int i = 2; i <= N; ++i)
             power[i] = power[i - 1] * power[1];
     }
@@ -83,73 +86,79 @@ struct PeriodicAngles {
     // right, leaving out the zero multiples: a product by the unit {1, 0}
     // gives back every nonzero component exactly and can only turn the sign
     // of a zero one, which no sum of the instant keeps.
-    Unit of(const PhaseTerms::PeriodicTerm &term) const
+    template <PhaseTerms::PeriodicTerm term> Unit of() const
     {
         Unit product;
         bool first = true;
-        const auto times = [&product, &first](int n, const auto &multiples) {
-            if (n == 0)
-                return;
-            product = first ? multiples(n) : product * multiples(n);
-            first = false;
+        const auto times = [&product, &first]<int n>(const auto &multiples) {
+            if constexpr (n != 0) {
+                product = first ? multiples(n) : product * multiples(n);
+                first = false;
+            }
         };
-        times(term.m, m);
-        times(term.mPrime, mPrime);
-        times(term.f / 2, twoF);
-        times(term.omega, omega);
+        times.template operator()<term.m>(m);
+        times.template operator()<term.mPrime>(mPrime);
+        times.template operator()<term.f / 2>(twoF);
+        times.template operator()<term.omega>(omega);
         return product;
     }
 };
 
-double periodicSum(const WorkingValues &w, const PeriodicAngles &angles,
-                   const PhaseTerms::PeriodicTerm *terms, int count)
+// One term: coefficient x E^ePower x the sine or cosine of its argument.
+template <PhaseTerms::PeriodicTerm term>
+double periodicTerm(const WorkingValues &w, const PeriodicAngles &angles)
+{
+    double factor = term.coefficient;
+    for (int p = 0; p < term.ePower; ++p)
+        factor *= w.e;
+    if constexpr (term.function == PhaseTerms::Function::Sine)
+        return factor * angles.of<term>().s;
+    else if constexpr (term.function == PhaseTerms::Function::Cosine)
+        return factor * angles.of<term>().c;
+    else
+        return factor;
+}
+
+// The terms summed in table order, laid out one by one at compile time.
+template <const auto &terms, size_t... i>
+double periodicSum(const WorkingValues &w, const PeriodicAngles &angles, std::index_sequence<i...>)
 {
     double sum = 0;
-    for (int i = 0; i < count; ++i) {
-        const PhaseTerms::PeriodicTerm &term = terms[i];
-        double factor = term.coefficient;
-        for (int p = 0; p < term.ePower; ++p)
-            factor *= w.e;
-        switch (term.function) {
-        case PhaseTerms::Function::Sine:
-            sum += factor * angles.of(term).s;
-            break;
-        case PhaseTerms::Function::Cosine:
-            sum += factor * angles.of(term).c;
-            break;
-        case PhaseTerms::Function::Constant:
-            sum += factor;
-            break;
-        }
-    }
+    ((sum += periodicTerm<terms[i]>(w, angles)), ...);
     return sum;
+}
+
+template <const auto &terms>
+double periodicSum(const WorkingValues &w, const PeriodicAngles &angles)
+{
+    return periodicSum<terms>(w, angles, std::make_index_sequence<std::size(terms)>());
 }
 
 double TermesNouvelleLune(const WorkingValues &w, const PeriodicAngles &angles)
 {
-    return periodicSum(w, angles, PhaseTerms::newMoon, 25);
+    return periodicSum<PhaseTerms::newMoon>(w, angles);
 }
 
 double TermesPleineLune(const WorkingValues &w, const PeriodicAngles &angles)
 {
-    return periodicSum(w, angles, PhaseTerms::fullMoon, 25);
+    return periodicSum<PhaseTerms::fullMoon>(w, angles);
 }
 
 double TermesQuartiers(const WorkingValues &w, const PeriodicAngles &angles)
 {
-    return periodicSum(w, angles, PhaseTerms::quarters, 25);
+    return periodicSum<PhaseTerms::quarters>(w, angles);
 }
 
 double CorrectionW(const WorkingValues &w, const PeriodicAngles &angles)
 {
-    return periodicSum(w, angles, PhaseTerms::wQuarters, 6);
+    return periodicSum<PhaseTerms::wQuarters>(w, angles);
 }
 
 double TermesPlanetaires(const WorkingValues &w)
 {
     double sum = 0;
     for (int i = 0; i < 14; ++i)
-        sum += PhaseTerms::planetary[i].coefficient * std::sin(w.a[i]);
+        sum += PhaseTerms::planetary[i].coefficient * PhaseSine::sin(w.a[i]);
     return sum;
 }
 
@@ -158,6 +167,37 @@ double TermesPlanetaires(const WorkingValues &w)
 bool fitsInt32(double x)
 {
     return x > std::numeric_limits<qint32>::min() && x < std::numeric_limits<qint32>::max();
+}
+
+// 2^-s as a double, for 0 <= s <= 1022.
+double inversePowerOfTwo(int s)
+{
+    return std::bit_cast<double>(static_cast<quint64>(1023 - s) << 52);
+}
+
+// q - floor(q) for q = n / 360 as a double divides it, without the division.
+// For |n| >= 360, with m = |n| / 360 and r = |n| % 360 (whole numbers), q
+// lies between m and m + 1, in the binade of m, whose spacing is 2^-s with
+// s = 52 - floor(log2 m); the division rounds r / 360 to a multiple N of that
+// spacing, N = r 2^s / 360 to the nearest (never a tie: r 2^s has at least 30
+// factors of two, 360 only 3). Then q - floor(q) is exactly N 2^-s for
+// n > 0, and 1 - N 2^-s (or 0) for n < 0; both are exact doubles.
+double fractionOfTurn(qint32 n)
+{
+    const quint64 magnitude = n < 0 ? quint64(-qint64(n)) : quint64(n);
+    if (magnitude < 360) {
+        const double q = n / 360.0;
+        return q - static_cast<qint32>(std::floor(q));
+    }
+    const quint64 m = magnitude / 360;
+    const quint64 r = magnitude % 360;
+    const int s = 52 - (std::bit_width(m) - 1);
+    const quint64 N = ((r << s) + 180) / 360;
+    if (n > 0)
+        return static_cast<double>(N) * inversePowerOfTwo(s);
+    if (r == 0)
+        return 0;
+    return static_cast<double>((quint64(1) << s) - N) * inversePowerOfTwo(s);
 }
 
 // Angle360, inlined where the phase computation reduces its 18 angles.
@@ -170,8 +210,7 @@ inline double reduce360(double x)
         }
         const qint32 n = static_cast<qint32>(std::floor(x));
         const double f = x - n;
-        const double q = n / 360.0;
-        return (q - static_cast<qint32>(std::floor(q))) * 360 + f;
+        return fractionOfTurn(n) * 360 + f;
     }
     return x;
 }

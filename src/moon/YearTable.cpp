@@ -31,9 +31,9 @@ QString yearTitle(int year)
 QString yearPhaseLine(const PhaseLine &line)
 {
     const QStringView name = phaseName(line.code);
-    QString out;
-    out.reserve(5 + name.size() + line.dateTime.size() + 2);
-    out.append(crlf).append(crlf).append(u'\t').append(name);
+    QString out(5 + name.size() + 21, Qt::Uninitialized);
+    out.resize(0);
+    out.append(u"\r\n\r\n\t").append(name);
     appendInstant(out, line.dateTime);
     return out;
 }

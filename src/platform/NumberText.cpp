@@ -2,8 +2,10 @@
 
 #include <QVarLengthArray>
 
+#include <bit>
 #include <charconv>
 #include <cmath>
+#include <cstdint>
 #include <cstdlib>
 #include <cstring>
 #include <string>
@@ -18,13 +20,115 @@ struct Significand {
     int exponent = 0; // power of ten of the first digit
 };
 
+#ifdef __SIZEOF_INT128__
+__extension__ typedef unsigned __int128 Wide; // GCC and Clang on 64-bit targets
+
+// |value| x 10^p rounded to a whole number, for 0 <= p <= 27, computed
+// exactly: the value is N x 2^q, so the product is N x 5^p x 2^(p + q),
+// which 128 bits hold. False when the result passes 64 bits or the product
+// falls exactly half-way (the rounding of ties is left to the library).
+bool scaledWhole(double value, int p, std::uint64_t &whole)
+{
+    static constexpr std::uint64_t powersOfFive[28] = {
+        1ull,
+        5ull,
+        25ull,
+        125ull,
+        625ull,
+        3125ull,
+        15625ull,
+        78125ull,
+        390625ull,
+        1953125ull,
+        9765625ull,
+        48828125ull,
+        244140625ull,
+        1220703125ull,
+        6103515625ull,
+        30517578125ull,
+        152587890625ull,
+        762939453125ull,
+        3814697265625ull,
+        19073486328125ull,
+        95367431640625ull,
+        476837158203125ull,
+        2384185791015625ull,
+        11920928955078125ull,
+        59604644775390625ull,
+        298023223876953125ull,
+        1490116119384765625ull,
+        7450580596923828125ull,
+    };
+    const std::uint64_t bits = std::bit_cast<std::uint64_t>(value);
+    const int biased = static_cast<int>((bits >> 52) & 0x7ff);
+    if (biased == 0 || biased == 0x7ff)
+        return false; // zero, subnormal, infinite or not a number
+    const std::uint64_t n = (bits & ((1ull << 52) - 1)) | (1ull << 52);
+    const int shift = -(p + biased - 1075); // the product is shifted right by this
+    const Wide product = static_cast<Wide>(n) * powersOfFive[p];
+    if (shift <= 0) {
+        if (shift < -10 || (product >> (64 + shift)) != 0)
+            return false;
+        whole = static_cast<std::uint64_t>(product << -shift);
+        return true;
+    }
+    if (shift >= 120)
+        return false;
+    const Wide quotient = product >> shift;
+    const Wide rest = product - (quotient << shift);
+    const Wide half = static_cast<Wide>(1) << (shift - 1);
+    if (rest == half || (quotient >> 63) != 0)
+        return false;
+    whole = static_cast<std::uint64_t>(quotient) + (rest > half ? 1 : 0);
+    return true;
+}
+
+// significand15 without the library: the value scaled to fifteen whole
+// digits; false where that cannot be done exactly here.
+bool exactSignificand15(double value, Significand &s)
+{
+    constexpr std::uint64_t low = 100000000000000ull; // 10^14
+    constexpr std::uint64_t high = 10 * low;
+    const double magnitude = std::fabs(value);
+    // floor(log10) of the value, or one less, from its power of two.
+    const int twos =
+        static_cast<int>((std::bit_cast<std::uint64_t>(magnitude) >> 52) & 0x7ff) - 1023;
+    int exponent = static_cast<int>(std::floor(twos * 0.30102999566398120));
+    std::uint64_t whole = 0;
+    for (int attempt = 0; attempt < 3; ++attempt) {
+        const int p = 14 - exponent;
+        if (p < 0 || p > 27 || !scaledWhole(magnitude, p, whole))
+            return false;
+        if (whole >= high)
+            ++exponent;
+        else if (whole < low)
+            --exponent;
+        else
+            break;
+    }
+    if (whole < low || whole >= high)
+        return false;
+    s.negative = std::signbit(value);
+    s.exponent = exponent;
+    for (int i = 14; i >= 0; --i) {
+        s.digits[i] = static_cast<char>('0' + whole % 10);
+        whole /= 10;
+    }
+    return true;
+}
+#endif
+
 Significand significand15(double value)
 {
+    Significand s;
+#ifdef __SIZEOF_INT128__
+    if (exactSignificand15(value, s))
+        return s;
+#endif
     char buf[32];
     const char *end =
         std::to_chars(buf, buf + sizeof buf, value, std::chars_format::scientific, 14).ptr;
     // "-d.dddddddddddddde-xx"
-    Significand s;
     const char *p = buf;
     if (*p == '-') {
         s.negative = true;
@@ -224,29 +328,59 @@ QString general(double value)
 
 namespace {
 
+// A decimal number of at most 15 significant digits and at most 22 decimals,
+// without exponent: the whole number of its digits and ten to the power of
+// its decimals are both exact doubles, so their quotient is the correctly
+// rounded value.
+std::optional<double> exactQuotient(bool negative, std::uint64_t digits, int count, int decimals)
+{
+    static constexpr double powersOfTen[23] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+                                               1e8,  1e9,  1e10, 1e11, 1e12, 1e13, 1e14, 1e15,
+                                               1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+    if (count > 19 || digits > (1ull << 53) || decimals > 22)
+        return std::nullopt;
+    const double value = static_cast<double>(digits) / powersOfTen[decimals];
+    return negative ? -value : value;
+}
+
 // read() on `n` code units given by `at`, already trimmed.
 template <class At> std::optional<double> readUnits(qsizetype n, At at)
 {
     qsizetype i = 0;
     auto isDigit = [&at](qsizetype index) { return at(index) >= u'0' && at(index) <= u'9'; };
     // The text as the standard conversion reads it: a point for the comma and
-    // no plus sign.
+    // no plus sign; and its digits as a whole number while they fit.
     QVarLengthArray<char, 64> plain;
+    bool negative = false;
     if (i < n && (at(i) == u'-' || at(i) == u'+')) {
-        if (at(i) == u'-')
+        if (at(i) == u'-') {
             plain.append('-');
+            negative = true;
+        }
         ++i;
     }
     int digits = 0;
-    for (; i < n && isDigit(i); ++i, ++digits)
-        plain.append(static_cast<char>(at(i)));
+    int decimals = 0;
+    std::uint64_t whole = 0;
+    const auto takeDigit = [&](qsizetype index) {
+        const auto c = static_cast<char>(at(index));
+        plain.append(c);
+        if (++digits <= 19)
+            whole = whole * 10 + static_cast<std::uint64_t>(c - '0');
+    };
+    for (; i < n && isDigit(i); ++i)
+        takeDigit(i);
     if (i < n && at(i) == u',') {
         plain.append('.');
-        for (++i; i < n && isDigit(i); ++i, ++digits)
-            plain.append(static_cast<char>(at(i)));
+        for (++i; i < n && isDigit(i); ++i, ++decimals)
+            takeDigit(i);
     }
     if (digits == 0)
         return std::nullopt;
+    if (i == n) {
+        if (const auto value = exactQuotient(negative, whole, digits, decimals))
+            return value;
+    }
     if (i < n && (at(i) == u'e' || at(i) == u'E')) {
         plain.append('e');
         qsizetype j = i + 1;
@@ -280,6 +414,31 @@ std::optional<double> read(QStringView text)
 
 std::optional<double> readLatin1(std::string_view text)
 {
+    // The plain form that writeGeneral gives most often, read directly.
+    size_t i = 0;
+    const bool negative = !text.empty() && text[0] == '-';
+    if (negative)
+        ++i;
+    std::uint64_t whole = 0;
+    int digits = 0;
+    int decimals = 0;
+    bool comma = false;
+    for (; i < text.size(); ++i) {
+        const char c = text[i];
+        if (c >= '0' && c <= '9' && digits < 19) {
+            whole = whole * 10 + static_cast<std::uint64_t>(c - '0');
+            ++digits;
+            decimals += comma ? 1 : 0;
+        } else if (c == ',' && !comma) {
+            comma = true;
+        } else {
+            break;
+        }
+    }
+    if (i == text.size() && digits > 0) {
+        if (const auto value = exactQuotient(negative, whole, digits, decimals))
+            return value;
+    }
     return readUnits(qsizetype(text.size()), [text](qsizetype at) {
         return static_cast<char16_t>(static_cast<unsigned char>(text[size_t(at)]));
     });

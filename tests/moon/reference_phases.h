@@ -8,12 +8,28 @@
 #include <cmath>
 
 // The phase instants with every periodic term summed one by one, a sine or
-// cosine of the whole argument for each row: the plain form that the
-// program's angle-addition sums are held against.
+// cosine of the C library of the whole argument for each row, and the angles
+// reduced by division: the plain form that the program's angle-addition sums,
+// its own sines and its reduction are held against.
 namespace ReferencePhases {
 
-using Phases::Angle360;
 using namespace Phases;
+
+// An angle in degrees brought into 0..360 by the plain division by 360 that
+// the program's reduction does without.
+inline double Angle360(double x)
+{
+    if (x >= 0 && x <= 360)
+        return x;
+    if (!(x > -2147483648.0 && x < 2147483647.0)) {
+        const double r = std::fmod(x, 360.0);
+        return r < 0 ? r + 360 : r;
+    }
+    const qint32 n = static_cast<qint32>(std::floor(x));
+    const double f = x - n;
+    const double q = n / 360.0;
+    return (q - static_cast<qint32>(std::floor(q))) * 360 + f;
+}
 
 // Degrees to radians, with the short constant the method is tuned with.
 constexpr double kRad = 0.017453292;

@@ -3,10 +3,51 @@
 #include <QRegularExpression>
 #include <QTest>
 
+#include <cmath>
+#include <cstring>
 #include <random>
 
 using Julien::JourJulien;
 using Julien::JourJulienEnDate;
+
+namespace {
+
+// The calendar fields by the floating formulas of the method, each quotient
+// rounded down as a double: what the program's whole-number calendar is held
+// against.
+Julien::DateFields floatingFields(double jd)
+{
+    const double a = jd + 0.5;
+    const double z = std::floor(a);
+    const double f = a - z;
+    double aa = z;
+    if (z >= 2299161) {
+        const double alpha = std::floor((z - 1867216.25) / 36524.25);
+        aa = z + 1 + alpha - std::floor(alpha / 4);
+    }
+    const double b = aa + 1524;
+    const double c = std::floor((b - 122.1) / 365.25);
+    const double d = std::floor(365.25 * c);
+    const double e = std::floor((b - d) / 30.6001);
+    const double dd = ((b - d) - std::floor(30.6001 * e)) + f;
+    const double day = std::floor(dd);
+    const double n = (dd - day) * 1440;
+    const double h = n / 60;
+    const double month = e < 13.5 ? e - 1 : e - 13;
+    return {day,
+            month,
+            month > 2.5 ? c - 4716 : c - 4715,
+            std::floor(h),
+            std::floor((h - std::floor(h)) * 60),
+            std::floor((n - std::floor(n)) * 60)};
+}
+
+bool sameFields(const Julien::DateFields &a, const Julien::DateFields &b)
+{
+    return std::memcmp(&a, &b, sizeof a) == 0;
+}
+
+} // namespace
 
 class TestJulianDay : public QObject {
     Q_OBJECT
@@ -92,6 +133,30 @@ private slots:
             QVERIFY2(back <= jd + 1e-9 && back > jd - 1.0 / 86400 - 1e-9,
                      qPrintable(text + " for " + QString::number(jd, 'f', 8)));
         }
+    }
+
+    // The calendar on whole numbers gives every field of the floating
+    // formulas, to the bit: every day from 4713 BC to AD 10000 (at 0h, or
+    // at a time of day), random instants over a wider span, and the switch of calendars.
+    void dateFieldsMatchFloatingFormulas()
+    {
+        int compared = 0;
+        const auto check = [&compared](double jd) {
+            ++compared;
+            const Julien::DateFields program = Julien::dateFields(jd);
+            if (!sameFields(program, floatingFields(jd)))
+                QFAIL(qPrintable(QString::number(jd, 'f', 9) + " gives " +
+                                 Julien::dateText(program) + ", floating formulas " +
+                                 Julien::dateText(floatingFields(jd))));
+        };
+        for (int day = 0; day < 5373485; ++day)
+            check(day % 3 == 0 ? day + 0.2468 : day - 0.5);
+        std::mt19937_64 random(2299161);
+        for (int n = 0; n < 200000; ++n)
+            check((double(random() >> 11) / double(1ull << 53) - 0.5) * 2e8);
+        for (const double jd : {2299160.5, 2299160.4999999998, 2299159.5, -0.5, -1e9, 1e9, 0.0})
+            check(jd);
+        QVERIFY(compared > 5000000);
     }
 
     // Both directions agree on every day around the calendar switch: the

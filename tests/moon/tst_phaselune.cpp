@@ -1,10 +1,13 @@
 #include "moon/CivilDateTime.h"
 #include "moon/JulianDay.h"
 #include "moon/MoonPhases.h"
+#include "reference_phases.h"
 
 #include <QTest>
 
+#include <bit>
 #include <limits>
+#include <random>
 
 using Phases::CivilDateTime;
 
@@ -79,6 +82,29 @@ private slots:
         QFETCH(double, x);
         QFETCH(double, reduced);
         QCOMPARE(Phases::Angle360(x), reduced);
+    }
+
+    // The reduction without a division gives the division's result to the
+    // bit: every whole degree and a fraction of it over a few thousand
+    // turns, random angles up to the 32-bit range, and its edges.
+    void angle360MatchesDivision()
+    {
+        const auto check = [](double x) {
+            const double program = Phases::Angle360(x);
+            const double division = ReferencePhases::Angle360(x);
+            if (std::bit_cast<quint64>(program) != std::bit_cast<quint64>(division))
+                QFAIL(qPrintable(QString::number(x, 'g', 17) + " gives " +
+                                 QString::number(program, 'g', 17) + ", by division " +
+                                 QString::number(division, 'g', 17)));
+        };
+        for (int n = -2000000; n <= 2000000; ++n)
+            check(n + (n % 2 == 0 ? 0.0 : 0.3125));
+        std::mt19937_64 random(360);
+        for (int n = 0; n < 1000000; ++n)
+            check((double(random() >> 11) / double(1ull << 53) - 0.5) * 4.3e9);
+        for (const double x : {-359.999, -360.0, -360.5, 360.5, 2147483646.5, -2147483646.5,
+                               2147483647.0, -2147483648.0, 1e-300, -1e-300})
+            check(x);
     }
 
     void dayFirstText_data()

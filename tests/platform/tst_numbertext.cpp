@@ -52,8 +52,9 @@ QString printfGeneral(double value)
 }
 
 // Values of every kind the program writes: any bit pattern, Julian days,
-// angles, two-decimal measures and their near-halves, whole numbers, and the
-// edges of the exponent form.
+// angles, two-decimal measures and their near-halves, whole numbers, the
+// edges of the exponent form, and exact figures that fall half-way at the
+// sixteenth digit.
 std::vector<double> sampleValues(int count)
 {
     std::mt19937_64 random(20240613);
@@ -61,7 +62,7 @@ std::vector<double> sampleValues(int count)
     std::vector<double> values;
     values.reserve(count);
     while (int(values.size()) < count) {
-        switch (values.size() % 6) {
+        switch (values.size() % 8) {
         case 0: {
             const std::uint64_t bits = random();
             double v;
@@ -82,8 +83,18 @@ std::vector<double> sampleValues(int count)
         case 4:
             values.push_back(std::floor((unit() - 0.5) * 1e17));
             break;
-        default:
+        case 5:
             values.push_back(std::ldexp(unit() + 0.5, int(random() % 120) - 60));
+            break;
+        case 6:
+            // A Julian day whose sixteenth digit is an exact 5: a tie.
+            values.push_back(2268923 + double(random() % 1095750) +
+                             double(2 * (random() % 256) + 1) / 512);
+            break;
+        default:
+            // Few bits below the point, at any scale: exact decimal figures,
+            // ties at the sixteenth digit among them.
+            values.push_back(std::ldexp(double(random() % (1ull << 20)), int(random() % 40) - 30));
             break;
         }
     }
