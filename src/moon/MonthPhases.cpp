@@ -109,40 +109,20 @@ SearchDates searchDates(int month, int year)
 
 namespace {
 
-// One candidate as ASCII characters, so that sorting and reading back build
-// no text.
-struct Candidate {
-    char text[NumberText::kGeneralChars + 2];
-    int size = 0;
-    qint16 code = 0;
-
-    std::string_view view() const { return {text, static_cast<size_t>(size)}; }
-    std::string_view julianDayText() const { return view().substr(0, size_t(size - 2)); }
-};
-
 Candidate makeCandidate(qint16 code, const CivilDateTime &date)
 {
     Candidate c;
     c.code = code;
-    char *out = NumberText::writeGeneral(PhaseLuneJour(code, date), c.text);
+    char *out = NumberText::writeGeneral(PhaseLuneJour(code, date), c.text, c.julianDay);
     *out++ = 'X';
     *out++ = static_cast<char>('1' + code);
     c.size = static_cast<int>(out - c.text);
     return c;
 }
 
-// Two search dates of four phases each.
-struct CandidateSet {
-    std::array<Candidate, 8> items;
-    int count = 0;
-
-    const Candidate *begin() const { return items.data(); }
-    const Candidate *end() const { return items.data() + count; }
-};
-
-CandidateSet sortedCandidates(int month, int year)
+Candidates sortedCandidates(int month, int year)
 {
-    CandidateSet set;
+    Candidates set;
     for (const std::optional<CivilDateTime> &date : searchDates(month, year)) {
         if (!date)
             continue;
@@ -155,15 +135,6 @@ CandidateSet sortedCandidates(int month, int year)
     std::sort(set.items.begin(), set.items.begin() + set.count,
               [](const Candidate &a, const Candidate &b) { return a.view() < b.view(); });
     return set;
-}
-
-QStringList texts(const CandidateSet &set)
-{
-    QStringList out;
-    out.reserve(set.count);
-    for (const Candidate &c : set)
-        out << QString::fromLatin1(c.text, c.size);
-    return out;
 }
 
 // The month test on the Julian day read back from a candidate text.
@@ -186,15 +157,23 @@ std::optional<PhaseLine> lineInMonth(double julianDay, int code, int month)
 
 } // namespace
 
+QStringList Candidates::texts() const
+{
+    QStringList out;
+    out.reserve(count);
+    for (const Candidate &c : *this)
+        out << c.toString();
+    return out;
+}
+
 QString candidateText(qint16 code, const CivilDateTime &date)
 {
-    const Candidate c = makeCandidate(code, date);
-    return QString::fromLatin1(c.text, c.size);
+    return makeCandidate(code, date).toString();
 }
 
 QStringList phaseCandidates(int month, int year)
 {
-    return texts(sortedCandidates(month, year));
+    return sortedCandidates(month, year).texts();
 }
 
 std::optional<PhaseLine> monthTest(const QString &candidate, int month)
@@ -212,34 +191,23 @@ std::optional<PhaseLine> monthTest(const QString &candidate, int month)
     return lineInMonth(*julianDay, n - 1, month);
 }
 
-MonthSelection selectMonth(int month, int year, std::array<bool, 8> &passed)
+MonthSelection selectMonth(int month, int year)
 {
     MonthSelection selection;
     selection.month = month;
     selection.year = year;
-    const CandidateSet set = sortedCandidates(month, year);
-    selection.candidates = texts(set);
-    selection.lines.reserve(size_t(set.count));
-    passed.fill(false);
+    selection.candidates = sortedCandidates(month, year);
+    selection.lines.reserve(size_t(selection.candidates.count));
     // What monthTest reads from each text, taken from the candidate itself:
-    // the phase digit is its code + 1.
-    for (int i = 0; i < set.count; ++i) {
-        const Candidate &c = set.items[size_t(i)];
-        const auto julianDay = NumberText::readLatin1(c.julianDayText());
-        if (!julianDay)
-            continue;
-        if (auto line = lineInMonth(*julianDay, c.code, month)) {
+    // the phase digit is its code + 1, the day what its text reads back as.
+    for (int i = 0; i < selection.candidates.count; ++i) {
+        const Candidate &c = selection.candidates.items[size_t(i)];
+        if (auto line = lineInMonth(c.julianDay, c.code, month)) {
             selection.lines.push_back(std::move(*line));
-            passed[size_t(i)] = true;
+            selection.passed[size_t(i)] = true;
         }
     }
     return selection;
-}
-
-MonthSelection selectMonth(int month, int year)
-{
-    std::array<bool, 8> passed;
-    return selectMonth(month, year, passed);
 }
 
 MonthList monthList(int month, int year)

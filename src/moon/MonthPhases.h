@@ -1,11 +1,13 @@
 #pragma once
 
 #include "moon/CivilDateTime.h"
+#include "platform/NumberText.h"
 
 #include <QString>
 #include <QStringList>
 #include <array>
 #include <optional>
+#include <string_view>
 #include <vector>
 
 // The phases that fall in one calendar month: eight candidates from two
@@ -64,19 +66,41 @@ QStringList phaseCandidates(int month, int year);
 // the text falls in the month (month field of its date text), else none.
 std::optional<PhaseLine> monthTest(const QString &candidate, int month);
 
+// One candidate as ASCII characters, so that sorting and reading back build
+// no text: the Julian day text, "X", the phase code + 1.
+struct Candidate {
+    char text[NumberText::kGeneralChars + 2] = {};
+    int size = 0;
+    qint16 code = 0;
+    double julianDay = 0; // what the Julian day text reads back as
+
+    std::string_view view() const { return {text, static_cast<size_t>(size)}; }
+    QString toString() const { return QString::fromLatin1(text, size); }
+};
+
+// The candidates of a month, two search dates of four phases each, in
+// ascending text order.
+struct Candidates {
+    std::array<Candidate, 8> items;
+    int count = 0;
+
+    const Candidate *begin() const { return items.data(); }
+    const Candidate *end() const { return items.data() + count; }
+    qsizetype size() const { return count; }
+    // The texts, as phaseCandidates gives them.
+    QStringList texts() const;
+};
+
 struct MonthSelection {
     int month = 0;
     int year = 0;
-    QStringList candidates;       // sorted, as phaseCandidates gives them
+    Candidates candidates;        // sorted, as phaseCandidates gives them
+    std::array<bool, 8> passed{}; // whether each candidate, in order, passed
     std::vector<PhaseLine> lines; // the candidates that passed, in list order
 };
 
 // phaseCandidates, then monthTest on each candidate in order.
 MonthSelection selectMonth(int month, int year);
-
-// selectMonth, also telling for each candidate, in order, whether it passed
-// (false beyond the last candidate).
-MonthSelection selectMonth(int month, int year, std::array<bool, 8> &passed);
 
 // The month list of the moon window.
 struct MonthList {

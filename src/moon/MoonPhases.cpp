@@ -208,7 +208,10 @@ inline double reduce360(double x)
             const double r = std::fmod(x, 360.0);
             return r < 0 ? r + 360 : r;
         }
-        const qint32 n = static_cast<qint32>(std::floor(x));
+        // floor(x), from the truncation towards zero.
+        qint32 n = static_cast<qint32>(x);
+        if (n > x)
+            --n;
         const double f = x - n;
         return fractionOfTurn(n) * 360 + f;
     }

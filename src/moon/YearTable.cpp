@@ -28,13 +28,17 @@ QString yearTitle(int year)
            crlf.repeated(4);
 }
 
+void appendYearPhaseLine(QString &out, const PhaseLine &line)
+{
+    out.append(u"\r\n\r\n\t").append(phaseName(line.code));
+    appendInstant(out, line.dateTime);
+}
+
 QString yearPhaseLine(const PhaseLine &line)
 {
-    const QStringView name = phaseName(line.code);
-    QString out(5 + name.size() + 21, Qt::Uninitialized);
-    out.resize(0);
-    out.append(u"\r\n\r\n\t").append(name);
-    appendInstant(out, line.dateTime);
+    QString out;
+    out.reserve(5 + phaseName(line.code).size() + 21);
+    appendYearPhaseLine(out, line);
     return out;
 }
 

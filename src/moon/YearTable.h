@@ -18,6 +18,9 @@ QString yearTitle(int year);
 // CR LF, CR LF, TAB, the phase name and its instant.
 QString yearPhaseLine(const PhaseLine &line);
 
+// yearPhaseLine appended to `out`.
+void appendYearPhaseLine(QString &out, const PhaseLine &line);
+
 // The warning block, from its three leading CR LF to its last CR LF.
 QString yearWarning();
 

@@ -2,6 +2,8 @@
 
 #include "moon/YearTable.h"
 
+#include <algorithm>
+
 namespace Phases {
 
 QString YearTableMonth::text() const
@@ -11,16 +13,21 @@ QString YearTableMonth::text() const
     return out;
 }
 
+QString YearTableMonth::addition(qsizetype candidate) const
+{
+    if (!selection.passed[size_t(candidate)])
+        return QString();
+    // The lines follow the candidates that passed, in order.
+    const auto line =
+        std::count(selection.passed.begin(), selection.passed.begin() + candidate, true);
+    return yearPhaseLine(selection.lines[size_t(line)]);
+}
+
 void YearTableMonth::appendText(QString &out) const
 {
-    qsizetype size = out.size() + head.size();
-    for (const QString &addition : additions)
-        size += addition.size();
-    if (out.capacity() < size)
-        out.reserve(size);
     out += head;
-    for (const QString &addition : additions)
-        out += addition;
+    for (const PhaseLine &line : selection.lines)
+        appendYearPhaseLine(out, line);
 }
 
 YearTableMonth YearTableBuilder::nextMonth(bool tableEmpty)
@@ -29,14 +36,7 @@ YearTableMonth YearTableBuilder::nextMonth(bool tableEmpty)
     month.month = month_;
     month.head = tableEmpty ? yearTitle(year_) : QStringLiteral("\r\n\r\n\r\n");
     month.head += monthLabel(month_) + QString::number(year_);
-    std::array<bool, 8> passed;
-    month.selection = selectMonth(month_, year_, passed);
-    const MonthSelection &selection = month.selection;
-    month.additions.reserve(selection.candidates.size());
-    size_t line = 0;
-    for (qsizetype i = 0; i < selection.candidates.size(); ++i)
-        month.additions.push_back(passed[size_t(i)] ? yearPhaseLine(selection.lines[line++])
-                                                    : QString());
+    month.selection = selectMonth(month_, year_);
     ++month_;
     return month;
 }

@@ -3,7 +3,6 @@
 #include "moon/MonthPhases.h"
 
 #include <QString>
-#include <vector>
 
 namespace Phases {
 
@@ -14,9 +13,11 @@ struct YearTableMonth {
     // month's label and the year.
     QString head;
     MonthSelection selection;
+
     // What each candidate of the selection adds, in list order: its phase
     // line when it passed the month test, else nothing.
-    std::vector<QString> additions;
+    qsizetype additionCount() const { return selection.candidates.size(); }
+    QString addition(qsizetype candidate) const;
 
     // The head followed by every addition.
     QString text() const;

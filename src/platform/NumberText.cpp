@@ -224,6 +224,21 @@ QString fromHundredths(bool negative, const std::string &digits)
     return QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size()));
 }
 
+// A decimal number of at most 15 significant digits and at most 22 decimals,
+// without exponent: the whole number of its digits and ten to the power of
+// its decimals are both exact doubles, so their quotient is the correctly
+// rounded value.
+std::optional<double> exactQuotient(bool negative, std::uint64_t digits, int count, int decimals)
+{
+    static constexpr double powersOfTen[23] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+                                               1e8,  1e9,  1e10, 1e11, 1e12, 1e13, 1e14, 1e15,
+                                               1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+    if (count > 19 || digits > (1ull << 53) || decimals > 22)
+        return std::nullopt;
+    const double value = static_cast<double>(digits) / powersOfTen[decimals];
+    return negative ? -value : value;
+}
+
 // Number of leading digits to keep so that no zero ends them (at least `from`).
 int withoutTrailingZeros(const char *digits, int from, int count)
 {
@@ -276,13 +291,11 @@ double roundEven2(double value)
     return f.negative ? -magnitude : magnitude;
 }
 
-char *writeGeneral(double value, char *out)
+namespace {
+
+// The general form of a finite non-zero value from its 15 digits.
+char *writeSignificand(const Significand &s, char *out)
 {
-    if (!std::isfinite(value) || value == 0) {
-        *out = '0';
-        return out + 1;
-    }
-    const Significand s = significand15(value);
     if (s.negative)
         *out++ = '-';
     const int e = s.exponent;
@@ -319,6 +332,42 @@ char *writeGeneral(double value, char *out)
     return copy(s.digits, withoutTrailingZeros(s.digits, 1, 15), out);
 }
 
+} // namespace
+
+char *writeGeneral(double value, char *out)
+{
+    if (!std::isfinite(value) || value == 0) {
+        *out = '0';
+        return out + 1;
+    }
+    return writeSignificand(significand15(value), out);
+}
+
+char *writeGeneral(double value, char *out, double &readBack)
+{
+    if (!std::isfinite(value) || value == 0) {
+        *out = '0';
+        readBack = 0;
+        return out + 1;
+    }
+    const Significand s = significand15(value);
+    char *end = writeSignificand(s, out);
+    // The text's value is its fifteen digits over a power of ten (trailing
+    // zeros left out or not), an exact quotient while the power is small.
+    std::uint64_t whole = 0;
+    for (const char digit : s.digits)
+        whole = whole * 10 + static_cast<std::uint64_t>(digit - '0');
+    const int decimals = 14 - s.exponent;
+    if (const auto exact = decimals >= 0 && s.exponent < 15 && s.exponent >= -5
+                               ? exactQuotient(s.negative, whole, 15, decimals)
+                               : std::nullopt) {
+        readBack = *exact;
+        return end;
+    }
+    readBack = readLatin1({out, static_cast<size_t>(end - out)}).value_or(0);
+    return end;
+}
+
 QString general(double value)
 {
     char buf[kGeneralChars];
@@ -327,21 +376,6 @@ QString general(double value)
 }
 
 namespace {
-
-// A decimal number of at most 15 significant digits and at most 22 decimals,
-// without exponent: the whole number of its digits and ten to the power of
-// its decimals are both exact doubles, so their quotient is the correctly
-// rounded value.
-std::optional<double> exactQuotient(bool negative, std::uint64_t digits, int count, int decimals)
-{
-    static constexpr double powersOfTen[23] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
-                                               1e8,  1e9,  1e10, 1e11, 1e12, 1e13, 1e14, 1e15,
-                                               1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
-    if (count > 19 || digits > (1ull << 53) || decimals > 22)
-        return std::nullopt;
-    const double value = static_cast<double>(digits) / powersOfTen[decimals];
-    return negative ? -value : value;
-}
 
 // read() on `n` code units given by `at`, already trimmed.
 template <class At> std::optional<double> readUnits(qsizetype n, At at)

@@ -29,6 +29,10 @@ QString general(double value);
 inline constexpr int kGeneralChars = 24;
 char *writeGeneral(double value, char *out);
 
+// writeGeneral, also giving the value that the written text reads back as:
+// read() of it.
+char *writeGeneral(double value, char *out, double &readBack);
+
 // Reads a French number text back: optional blanks around it, an optional
 // sign, digits with at most one decimal comma, an optional exponent.
 // Anything else (empty text, a point, letters) gives no value.

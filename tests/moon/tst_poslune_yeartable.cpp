@@ -200,9 +200,10 @@ private slots:
             expected.push_back({text, double(mois), double(year), before});
             const Phases::YearTableMonth month = builder.nextMonth(text.isEmpty());
             text += month.head;
-            for (const QString &addition : month.additions) {
-                text += addition;
-                expected.push_back({text, double(mois), double(year), month.selection.candidates});
+            for (qsizetype i = 0; i < month.additionCount(); ++i) {
+                text += month.addition(i);
+                expected.push_back(
+                    {text, double(mois), double(year), month.selection.candidates.texts()});
             }
         }
         text += Phases::YearTableBuilder::end();

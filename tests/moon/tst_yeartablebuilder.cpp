@@ -12,7 +12,8 @@ void compareSelections(const MonthSelection &actual, const MonthSelection &expec
 {
     QCOMPARE(actual.month, expected.month);
     QCOMPARE(actual.year, expected.year);
-    QCOMPARE(actual.candidates, expected.candidates);
+    QCOMPARE(actual.candidates.texts(), expected.candidates.texts());
+    QCOMPARE(actual.passed, expected.passed);
     QCOMPARE(actual.lines.size(), expected.lines.size());
     for (size_t i = 0; i < expected.lines.size(); ++i) {
         QCOMPARE(actual.lines[i].code, expected.lines[i].code);
@@ -55,11 +56,12 @@ private slots:
             if (QTest::currentTestFailed())
                 return;
 
-            QCOMPARE(month.additions.size(), size_t(expected.candidates.size()));
+            QCOMPARE(month.additionCount(), expected.candidates.size());
             QStringList added;
-            for (const QString &addition : month.additions) {
-                if (!addition.isEmpty())
-                    added << addition;
+            for (qsizetype i = 0; i < month.additionCount(); ++i) {
+                QCOMPARE(month.addition(i).isEmpty(), !expected.passed[size_t(i)]);
+                if (!month.addition(i).isEmpty())
+                    added << month.addition(i);
             }
             QStringList lines;
             for (const PhaseLine &line : expected.lines)

@@ -423,7 +423,7 @@ void PosLune::Lune()
     m.mois_calcul = mois;
     m.annee_calcul = annee;
     const Phases::MonthList list = Phases::monthList(mois, annee);
-    List1 = list.selection.candidates;
+    List1 = list.selection.candidates.texts();
     Label19->SetCaption(Label19->Caption() + list.text);
 }
 

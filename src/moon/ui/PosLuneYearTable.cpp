@@ -149,9 +149,9 @@ bool PosLune::Lune_Annee()
         const PaintHold hold(RichTextBox1);
         const Phases::YearTableMonth month = builder.nextMonth(RichTextBox1->Text().isEmpty());
         appendToTable(month.head);
-        List1 = month.selection.candidates;
-        for (const QString &addition : month.additions) {
-            if (!addition.isEmpty())
+        List1 = month.selection.candidates.texts();
+        for (qsizetype i = 0; i < month.additionCount(); ++i) {
+            if (const QString addition = month.addition(i); !addition.isEmpty())
                 appendToTable(addition);
             if (!yield())
                 return false;
