@@ -6,6 +6,7 @@
 
 #include <QtGlobal>
 #include <algorithm>
+#include <charconv>
 #include <cmath>
 #include <limits>
 #include <string_view>
@@ -58,7 +59,13 @@ std::optional<QString> monthHeader(int month, int year)
 {
     if (month < 1 || month > 12)
         return std::nullopt;
-    return enTeteMois(month) + QString::number(year);
+    char digits[12];
+    const char *end = std::to_chars(digits, digits + sizeof digits, year).ptr;
+    const QStringView text(headerTexts[month - 1]);
+    QString header;
+    header.reserve(text.size() + (end - digits));
+    header.append(text).append(QLatin1StringView(digits, end - digits));
+    return header;
 }
 
 void appendInstant(QString &out, QStringView text)

@@ -204,7 +204,7 @@ double fractionOfTurn(qint32 n)
 inline double reduce360(double x)
 {
     if (x < 0 || x > 360) {
-        if (!fitsInt32(x) || !std::isfinite(x)) {
+        if (!fitsInt32(x)) { // also infinities and not-a-number
             const double r = std::fmod(x, 360.0);
             return r < 0 ? r + 360 : r;
         }

@@ -101,7 +101,8 @@ struct CosSin {
     double s;
 };
 
-inline CosSin cosSin(double x)
+// Inlined: each phase instant takes four.
+[[gnu::always_inline]] inline CosSin cosSin(double x)
 {
     if (!detail::inRange(x))
         return {std::cos(x), std::sin(x)};

@@ -17,7 +17,8 @@ namespace {
 struct Significand {
     bool negative = false;
     char digits[15];
-    int exponent = 0; // power of ten of the first digit
+    int exponent = 0;        // power of ten of the first digit
+    std::uint64_t whole = 0; // the digits as a whole number, once known
 };
 
 #ifdef __SIZEOF_INT128__
@@ -110,10 +111,15 @@ bool exactSignificand15(double value, Significand &s)
         return false;
     s.negative = std::signbit(value);
     s.exponent = exponent;
-    for (int i = 14; i >= 0; --i) {
-        s.digits[i] = static_cast<char>('0' + whole % 10);
-        whole /= 10;
+    s.whole = whole;
+    // Two digits at a time, from the last.
+    for (int i = 13; i >= 1; i -= 2) {
+        const auto pair = static_cast<unsigned>(whole % 100);
+        whole /= 100;
+        s.digits[i] = static_cast<char>('0' + pair / 10);
+        s.digits[i + 1] = static_cast<char>('0' + pair % 10);
     }
+    s.digits[0] = static_cast<char>('0' + whole);
     return true;
 }
 #endif
@@ -354,9 +360,11 @@ char *writeGeneral(double value, char *out, double &readBack)
     char *end = writeSignificand(s, out);
     // The text's value is its fifteen digits over a power of ten (trailing
     // zeros left out or not), an exact quotient while the power is small.
-    std::uint64_t whole = 0;
-    for (const char digit : s.digits)
-        whole = whole * 10 + static_cast<std::uint64_t>(digit - '0');
+    std::uint64_t whole = s.whole;
+    if (whole == 0) {
+        for (const char digit : s.digits)
+            whole = whole * 10 + static_cast<std::uint64_t>(digit - '0');
+    }
     const int decimals = 14 - s.exponent;
     if (const auto exact = decimals >= 0 && s.exponent < 15 && s.exponent >= -5
                                ? exactQuotient(s.negative, whole, 15, decimals)
