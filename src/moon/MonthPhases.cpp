@@ -68,24 +68,49 @@ std::optional<QString> monthHeader(int month, int year)
     return header;
 }
 
+namespace {
+
+// Copies a text to `end`, returns what follows it.
+char16_t *put(char16_t *end, QStringView part)
+{
+    return std::copy(part.utf16(), part.utf16() + part.size(), end);
+}
+
+// The instant of a date text ("26/01/2009 à 07h55'16"): at most 21
+// characters whatever the text.
+char16_t *putInstant(char16_t *end, QStringView text)
+{
+    end = put(end, text.left(11));
+    end = put(end, u"à ");
+    end = put(end, text.mid(11, 2));
+    *end++ = u'h';
+    end = put(end, text.mid(14, 2));
+    *end++ = u'\'';
+    return put(end, text.right(2));
+}
+
+void appendBuffer(QString &out, const char16_t *begin, const char16_t *end)
+{
+    out.append(reinterpret_cast<const QChar *>(begin), end - begin);
+}
+
+} // namespace
+
 void appendInstant(QString &out, QStringView text)
 {
-    // Built in place (at most 21 characters whatever the text), then appended
-    // once.
     char16_t buffer[24];
-    char16_t *end = buffer;
-    const auto put = [&end](QStringView part) {
-        std::copy(part.utf16(), part.utf16() + part.size(), end);
-        end += part.size();
-    };
-    put(text.left(11));
-    put(u"à ");
-    put(text.mid(11, 2));
-    *end++ = u'h';
-    put(text.mid(14, 2));
-    *end++ = u'\'';
-    put(text.right(2));
-    out.append(reinterpret_cast<const QChar *>(buffer), end - buffer);
+    appendBuffer(out, buffer, putInstant(buffer, text));
+}
+
+void appendPhaseLine(QString &out, QStringView lead, const PhaseLine &line)
+{
+    // Built in place, then appended once.
+    char16_t buffer[96];
+    if (lead.size() > 8)
+        return appendPhaseLine(out.append(lead), QStringView(), line);
+    char16_t *end = put(buffer, lead);
+    end = put(end, phaseName(line.code));
+    appendBuffer(out, buffer, putInstant(end, line.dateTime));
 }
 
 QString Heure_Temps_h(const QString &AA3)
@@ -223,10 +248,8 @@ MonthList monthList(int month, int year)
     list.header = monthHeader(month, year);
     list.selection = selectMonth(month, year);
     list.text.reserve(qsizetype(list.selection.lines.size()) * 72);
-    for (const PhaseLine &line : list.selection.lines) {
-        list.text.append(u"\r\n\r\n").append(phaseName(line.code));
-        appendInstant(list.text, line.dateTime);
-    }
+    for (const PhaseLine &line : list.selection.lines)
+        appendPhaseLine(list.text, u"\r\n\r\n", line);
     return list;
 }
 

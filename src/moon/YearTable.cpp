@@ -30,8 +30,7 @@ QString yearTitle(int year)
 
 void appendYearPhaseLine(QString &out, const PhaseLine &line)
 {
-    out.append(u"\r\n\r\n\t").append(phaseName(line.code));
-    appendInstant(out, line.dateTime);
+    appendPhaseLine(out, u"\r\n\r\n\t", line);
 }
 
 QString yearPhaseLine(const PhaseLine &line)
