@@ -14,6 +14,11 @@ public:
     // Returns whether the caption changed (see setCaption()).
     bool SetCaption(const QString &caption);
 
+    // The size QLabel gives, from one layout of the caption where QLabel
+    // makes three: the moon window sizes its report lines to their captions
+    // at every second of the clock.
+    QSize sizeHint() const override;
+
 private:
     QString caption_;
 };
