@@ -59,6 +59,17 @@ private slots:
         QTest::newRow("selectable")
             << "Phase" << false << left
             << Change([](QLabel *l) { l->setTextInteractionFlags(Qt::TextSelectableByMouse); });
+        QTest::newRow("picture") << "" << false << left << Change([](QLabel *l) {
+            QPixmap picture(30, 12);
+            picture.fill(Qt::red);
+            l->setPixmap(picture);
+        });
+        QTest::newRow("picture after a text") << "" << false << left << Change([](QLabel *l) {
+            l->setText(QStringLiteral("Phase"));
+            QPixmap picture(30, 12);
+            picture.fill(Qt::red);
+            l->setPixmap(picture);
+        });
         QTest::newRow("never given a text") << "" << false << left << none;
         QTest::newRow("emptied") << "" << false << left << Change([](QLabel *l) {
             l->setText(QStringLiteral("Info"));

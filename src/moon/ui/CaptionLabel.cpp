@@ -14,16 +14,16 @@ namespace {
 // A caption that QLabel lays out as plain text without wrapping, frame,
 // margin, indent, shortcut or minimum width: its size hint is then the
 // bounding box of its lines, as its minimum size is, which QLabel lays out
-// twice more. (An empty label may never have been given a text, which QLabel
-// measures otherwise.)
+// twice more. A label shows a text, a picture or a movie, each clearing the
+// others: with a text, it shows nothing else. (An empty label may never have
+// been given a text, which QLabel measures otherwise.)
 bool plainUnwrappedText(const QLabel &label)
 {
     const QString text = label.text();
     const bool plain = label.textFormat() == Qt::PlainText ||
                        (label.textFormat() == Qt::AutoText && !Qt::mightBeRichText(text));
     return plain && !text.isEmpty() && !label.wordWrap() && label.margin() == 0 &&
-           label.indent() <= 0 && label.frameWidth() == 0 && label.pixmap().isNull() &&
-           label.picture().isNull() && !label.movie() && !label.buddy() &&
+           label.indent() <= 0 && label.frameWidth() == 0 && !label.buddy() &&
            label.minimumWidth() == 0 && label.focusPolicy() == Qt::NoFocus &&
            !(label.textInteractionFlags() &
              (Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard | Qt::TextEditable));
