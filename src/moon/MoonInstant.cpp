@@ -4,6 +4,7 @@
 
 #include <QDateTime>
 
+#include <bit>
 #include <cfloat>
 #include <cmath>
 #include <cstdlib>
@@ -11,6 +12,18 @@
 #include <string>
 
 namespace ModulePosLune {
+
+bool SameInstant::operator()(const MoonInstant &a, const MoonInstant &b) const
+{
+    auto bits = [](double v) { return std::bit_cast<std::uint64_t>(v); };
+    return bits(a.jour_calcul) == bits(b.jour_calcul) &&
+           bits(a.mois_calcul) == bits(b.mois_calcul) &&
+           bits(a.annee_calcul) == bits(b.annee_calcul) &&
+           bits(a.heure_calcul) == bits(b.heure_calcul) &&
+           bits(a.minute_calcul) == bits(b.minute_calcul) &&
+           std::bit_cast<std::uint32_t>(a.seconde_calcul) ==
+               std::bit_cast<std::uint32_t>(b.seconde_calcul);
+}
 
 namespace {
 

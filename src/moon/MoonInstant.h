@@ -21,6 +21,12 @@ struct MoonInstant {
     float seconde_calcul = 0;
 };
 
+// Whether two instants hold the same bits in every field, so that engine
+// runs on them agree to the bit (0 and -0 differ, a NaN matches itself).
+struct SameInstant {
+    bool operator()(const MoonInstant &a, const MoonInstant &b) const;
+};
+
 // A reading of the system clock in UTC, fields in the order of the system's
 // date-and-time record (16 bits each).
 struct SystemTime {

@@ -43,6 +43,11 @@ std::optional<Explanation> ExplanationAnimation::recognise(const QString &labelT
     return recognised_->shown;
 }
 
+bool ExplanationAnimation::restsOn(const QString &labelText, const QuotedValues &values)
+{
+    return !pausedOn_ && !recognise(labelText, values);
+}
+
 ExplanationAnimation::Tick ExplanationAnimation::tick(const QString &labelText,
                                                       const QuotedValues &values, Lines &lines)
 {

@@ -34,6 +34,11 @@ public:
     Tick tick(const QString &labelText, const ExplanationDiagram::QuotedValues &values,
               ExplanationDiagram::Lines &lines);
 
+    // Whether a tick on these would change nothing, neither the lines nor
+    // the animation: no pause is pending and the label holds no explanation.
+    // The window's timer then leaves its lines unread.
+    bool restsOn(const QString &labelText, const ExplanationDiagram::QuotedValues &values);
+
     // Whether a pause has been started and not yet taken up by a tick.
     bool pausePending() const { return pausedOn_.has_value(); }
     // Milliseconds left in the pause (0 when it is over or none runs).

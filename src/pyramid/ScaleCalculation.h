@@ -35,6 +35,8 @@ struct ScaleResults {
     QString HauteurChambreRoi;               // king's chamber height, "0.00"
     QString HauteurChambreReine;             // queen's chamber height, "0.00"
     bool limitFires = false;                 // base above 800 cm, or a result beyond any number
+
+    bool operator==(const ScaleResults &) const = default;
 };
 
 // Runs the calculation on the measure text (read as a French number; the

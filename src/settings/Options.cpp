@@ -7,7 +7,15 @@ namespace Options {
 
 QString filePath()
 {
-    return programFolder() + u'/' + kFileName;
+    // Every read of a setting names the file: its name is built again only
+    // when the program's folder is another one than at the last call.
+    static QString folder, path;
+    const QString current = programFolder();
+    if (path.isEmpty() || current != folder) {
+        folder = current;
+        path = current + u'/' + kFileName;
+    }
+    return path;
 }
 
 void removeInterruptedWrites()

@@ -20,7 +20,7 @@ inline const QString kMargeHautReine =
 inline const QString kMargeGaucheReine =
     QStringLiteral("Marge Impression Gauche de la Page Chambre de la Reine");
 
-// The full name of the settings file, built anew on every call.
+// The full name of the settings file, in the program's folder of the moment.
 QString filePath();
 
 // Removes what interrupted writes of the settings file left beside it; run

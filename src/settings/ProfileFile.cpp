@@ -130,6 +130,12 @@ struct Snapshot {
     bool settled = false;
     QByteArray bytes;
     Index index;
+    // The last value looked up in the index, by the names as the reader gave
+    // them: a timer reads the same key again and again.
+    struct Lookup {
+        QString section, key, value;
+    };
+    std::optional<Lookup> lastLookup;
 };
 
 std::optional<Snapshot> &snapshot()
@@ -174,7 +180,7 @@ Load load(const QString &path)
     QByteArray bytes = file.readAll();
     ++contentReadCount();
     if (!kept || kept->path != path || kept->bytes != bytes)
-        kept = Snapshot{path, {}, false, bytes, indexOf(bytes)};
+        kept = Snapshot{path, {}, false, bytes, indexOf(bytes), {}};
     kept->stamp = *stamp;
     kept->settled = stamp->settled(takenAt);
     return Load::Read;
@@ -188,11 +194,13 @@ QString readValue(const QString &filePath, const QString &section, const QString
 {
     if (load(filePath) != Load::Read)
         return QString();
-    const Index &index = snapshot()->index;
-    const auto s = index.constFind(section.toCaseFolded());
-    if (s == index.constEnd())
-        return QString();
-    return s->value(key.toCaseFolded());
+    Snapshot &kept = *snapshot();
+    if (kept.lastLookup && kept.lastLookup->section == section && kept.lastLookup->key == key)
+        return kept.lastLookup->value;
+    const auto s = kept.index.constFind(section.toCaseFolded());
+    const QString value = s == kept.index.constEnd() ? QString() : s->value(key.toCaseFolded());
+    kept.lastLookup = Snapshot::Lookup{section, key, value};
+    return value;
 }
 
 bool writeValue(const QString &filePath, const QString &section, const QString &key,
@@ -267,7 +275,7 @@ bool writeValue(const QString &filePath, const QString &section, const QString &
     // rename, is that of a change made a moment ago, so the next reads check
     // the contents again until it has settled.
     if (const std::optional<FileStamp> stamp = FileStamp::of(filePath))
-        snapshot() = Snapshot{filePath, *stamp, stamp->settled(takenAt), bytes, indexOf(bytes)};
+        snapshot() = Snapshot{filePath, *stamp, stamp->settled(takenAt), bytes, indexOf(bytes), {}};
     else
         snapshot().reset();
     return true;

@@ -271,10 +271,29 @@ private slots:
         QFETCH(QString, label);
         Lines lines = clicked(Explanation::Base);
         const Lines before = lines;
-        for (int i = 0; i < 60; ++i)
+        for (int i = 0; i < 60; ++i) {
+            QVERIFY(animation.restsOn(label, moduleOne()));
             QCOMPARE(animation.tick(label, moduleOne(), lines), Tick::Idle);
+        }
         QCOMPARE(lines, before);
         QVERIFY(!animation.pausePending());
+    }
+
+    // The window skips its tick only where the tick would change nothing:
+    // not while an explanation shows, nor while a pause is pending, even
+    // when the label has lost its explanation meanwhile.
+    void restsOnlyWithoutExplanationOrPause()
+    {
+        const QuotedValues values = moduleOne();
+        const QString base = text(Explanation::Base, values);
+        Lines lines = clicked(Explanation::Base);
+        QVERIFY(!animation.restsOn(base, values));
+        QCOMPARE(animation.tick(base, values, lines), Tick::RunEnded);
+        QVERIFY(!animation.restsOn(kPrompt, values));
+        now += 500;
+        QVERIFY(!animation.restsOn(kPrompt, values));
+        QCOMPARE(animation.tick(kPrompt, values, lines), Tick::Idle);
+        QVERIFY(animation.restsOn(kPrompt, values));
     }
 
     void recognitionFollowsTheValues()

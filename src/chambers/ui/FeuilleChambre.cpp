@@ -300,15 +300,17 @@ void FeuilleChambre::Timer1_Timer()
     const QString &height = design_.chamber == Chamber::King ? ProgramValues::HauteurChambreRoi
                                                              : ProgramValues::HauteurChambreReine;
     // The captions follow the base and the height alone: they are computed
-    // again only when one of them has changed since the last tick.
-    if (!captions_ || captions_->base != ProgramValues::BaseTriangle || captions_->height != height)
-        captions_ = Captions{
-            ProgramValues::BaseTriangle, height,
-            ChamberMeasures::sheetCaptions(design_.chamber, ProgramValues::BaseTriangle, height)};
-    for (const ChamberMeasures::LabelCaption &c : captions_->texts) {
-        QLabel *l = Label[c.label];
-        if (setCaption(l, c.text) && l->wordWrap() == false)
-            l->adjustSize();
+    // and written again only when one of them has changed since the last
+    // tick (nothing else writes these labels).
+    const QString &base = ProgramValues::BaseTriangle;
+    if (captions_.update({base, height}, [&] {
+            return ChamberMeasures::sheetCaptions(design_.chamber, base, height);
+        })) {
+        for (const ChamberMeasures::LabelCaption &c : captions_.result()) {
+            QLabel *l = Label[c.label];
+            if (setCaption(l, c.text) && l->wordWrap() == false)
+                l->adjustSize();
+        }
     }
     Label[design_.methodLabel]->setText(MethodLine::text());
 }

@@ -3,6 +3,7 @@
 #include "chambers/Chamber.h"
 #include "chambers/ChamberMeasures.h"
 #include "chambers/ui/ChamberDrawing.h"
+#include "platform/KeptResult.h"
 #include "platform/ui/ProgramWindow.h"
 
 #include <QLabel>
@@ -10,7 +11,7 @@
 #include <QRadioButton>
 #include <QTimer>
 #include <array>
-#include <optional>
+#include <utility>
 
 class GraphicButton;
 struct SheetDesign;
@@ -87,10 +88,7 @@ private:
     void closeAfterPrint();
 
     const SheetDesign &design_;
-    // The measure captions of the last tick and what they were computed from.
-    struct Captions {
-        QString base, height;
-        QList<ChamberMeasures::LabelCaption> texts;
-    };
-    std::optional<Captions> captions_;
+    // The measure captions of the last tick, with the base and the height
+    // they were computed from.
+    KeptResult<std::pair<QString, QString>, QList<ChamberMeasures::LabelCaption>> captions_;
 };

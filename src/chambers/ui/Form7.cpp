@@ -204,8 +204,12 @@ void Form7::Timer1_Timer()
         Command4->setEnabled(true);
     }
 
-    const ChamberPositions::OffsetTexts t =
-        ChamberPositions::offsetTexts(ProgramValues::BaseTriangle);
+    // The offsets follow the base alone: computed and written again only
+    // when it has changed since the last tick (nothing else writes them).
+    const QString &base = ProgramValues::BaseTriangle;
+    if (!offsets_.update(base, [&] { return ChamberPositions::offsetTexts(base); }))
+        return;
+    const ChamberPositions::OffsetTexts &t = offsets_.result();
     bool changed = setCaption(Label5, t.Label5);
     changed = setCaption(Label6, t.Label6) || changed;
     changed = setCaption(Label8, t.Label8) || changed;

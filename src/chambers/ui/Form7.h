@@ -1,5 +1,7 @@
 #pragma once
 
+#include "chambers/ChamberPositions.h"
+#include "platform/KeptResult.h"
 #include "platform/ui/LineControl.h"
 #include "platform/ui/ProgramWindow.h"
 
@@ -46,4 +48,7 @@ protected:
 private:
     void buildLayout();
     void fitOffsetLabels();
+
+    // The offsets of the last tick, with the base they were computed from.
+    KeptResult<QString, ChamberPositions::OffsetTexts> offsets_;
 };

@@ -311,20 +311,26 @@ void PosLune::position_lune()
         boxes.heure[i] = Heure[i]->text();
     }
     auto &v = valeurs();
-    const ModulePosLune::MoonEngineRun run = ModulePosLune::position_lune(
-        Timer1->isActive(), ModulePosLune::horloge(), boxes, v.temps_systeme, v.instant);
-    const ModulePosLune::MoonReport &r = run.report;
-    setAutoSized(Label9, r.Label9);
-    setAutoSized(Label1, r.Label1);
-    setAutoSized(Label2, r.Label2);
-    setAutoSized(Label3, r.Label3);
-    setAutoSized(Label4, r.Label4);
-    setAutoSized(Label5, r.Label5);
-    setAutoSized(Label6, r.Label6);
-    setAutoSized(Label7, r.Label7);
-    setAutoSized(Label8, r.Label8);
-    Label17->SetCaption(r.Label17);
-    Label18->SetCaption(r.Label18);
+    ModulePosLune::lit_date_heure(Timer1->isActive(), ModulePosLune::horloge(), boxes,
+                                  v.temps_systeme, v.instant);
+    // Two runs on one instant agree to the bit: the engine runs and the
+    // captions are written again only for another instant (nothing else
+    // writes these labels).
+    if (run_.update(v.instant, [&] { return ModulePosLune::position_lune(v.instant); })) {
+        const ModulePosLune::MoonReport &r = run_.result().report;
+        setAutoSized(Label9, r.Label9);
+        setAutoSized(Label1, r.Label1);
+        setAutoSized(Label2, r.Label2);
+        setAutoSized(Label3, r.Label3);
+        setAutoSized(Label4, r.Label4);
+        setAutoSized(Label5, r.Label5);
+        setAutoSized(Label6, r.Label6);
+        setAutoSized(Label7, r.Label7);
+        setAutoSized(Label8, r.Label8);
+        Label17->SetCaption(r.Label17);
+        Label18->SetCaption(r.Label18);
+    }
+    const ModulePosLune::MoonEngineRun &run = run_.result();
     v.phase_pourcent = run.position.phase_pourcent;
     v.sens_elongation = run.position.sens_elongation;
 }

@@ -1,6 +1,8 @@
 #pragma once
 
+#include "moon/MoonReport.h"
 #include "moon/PhaseDrawing.h"
+#include "platform/KeptResult.h"
 #include "platform/ui/ProgramWindow.h"
 
 #include <QLineEdit>
@@ -96,6 +98,10 @@ private:
     void addFooter();
 
     PhaseDrawing::Picture phase_;
+    // The last engine run with its instant: in real time every other tick
+    // falls in the same second of the clock.
+    KeptResult<ModulePosLune::MoonInstant, ModulePosLune::MoonEngineRun, ModulePosLune::SameInstant>
+        run_;
     // Each build of the year table has its number; anything that closes the
     // table or starts another build changes it, and a build that sees it
     // changed after a yield stops.

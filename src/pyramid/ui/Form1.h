@@ -1,19 +1,23 @@
 #pragma once
 
+#include "platform/KeptResult.h"
 #include "platform/ui/LineControl.h"
 #include "platform/ui/ProgramWindow.h"
+#include "pyramid/AssemblyPlanTexts.h"
 #include "pyramid/ExplanationAnimation.h"
 #include "pyramid/ScaleCalculation.h"
 
 #include <QComboBox>
 #include <QGroupBox>
 #include <QLineEdit>
+#include <QPointer>
 #include <QRadioButton>
 #include <QTimer>
 #include <array>
 #include <memory>
 
 class ClickLabel;
+class Form2;
 class GraphicButton;
 namespace ResultCaptions {
 struct Captions;
@@ -119,4 +123,14 @@ private:
     void showCaptions(const ResultCaptions::Captions &captions);
     // Ends the animation's pause on time, as the tick that fell due in it.
     QTimer *diagramPause_{};
+
+    // What the plan's texts are built from.
+    struct PlanInputs {
+        ScaleResults results;
+        QString base, queensHeight, kind;
+        bool operator==(const PlanInputs &) const = default;
+    };
+    // The plan's texts of the last tick, and the plan they were written to.
+    KeptResult<PlanInputs, AssemblyPlanTexts> planTexts_;
+    QPointer<Form2> planWritten_;
 };

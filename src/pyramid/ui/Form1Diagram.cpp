@@ -147,8 +147,12 @@ void Form1::Label11_Click()
 
 void Form1::Timer2_Timer()
 {
+    const QString label = Label7->text();
+    const QuotedValues values = quotedValues();
+    if (Animation.restsOn(label, values))
+        return;
     Lines lines = diagramLines();
-    const auto result = Animation.tick(Label7->text(), quotedValues(), lines);
+    const auto result = Animation.tick(label, values, lines);
     setDiagramLines(lines);
     if (result == ExplanationAnimation::Tick::RunEnded)
         diagramPause_->start(static_cast<int>(Animation.pauseLeft()));

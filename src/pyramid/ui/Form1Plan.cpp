@@ -14,12 +14,20 @@ void Form1::Timer1_Timer()
     // A tick that falls while the program ends must not load the plan again.
     if (WindowRegistry::instance().isEnding())
         return;
-    const AssemblyPlanTexts t =
-        assemblyPlanTexts(Resultats, ProgramValues::BaseTriangle,
-                          ProgramValues::HauteurChambreReine, Combo1->currentText());
+    // The texts are built again only when what they come from has changed,
+    // and written again then or to a plan loaded since the last tick
+    // (nothing else writes them).
+    const PlanInputs inputs{Resultats, ProgramValues::BaseTriangle,
+                            ProgramValues::HauteurChambreReine, Combo1->currentText()};
+    const bool built = planTexts_.update(inputs, [&] {
+        return assemblyPlanTexts(inputs.results, inputs.base, inputs.queensHeight, inputs.kind);
+    });
     // The first reference loads the plan, hidden.
     Form2 &plan = Windows::get<Form2>();
-    plan.writeTexts(t);
+    if (built || planWritten_ != &plan) {
+        plan.writeTexts(planTexts_.result());
+        planWritten_ = &plan;
+    }
     // The chamber positions need results: usable while the calculation
     // button is disabled.
     Command8->setEnabled(!Command1->isEnabled());
