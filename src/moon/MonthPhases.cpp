@@ -104,11 +104,14 @@ void appendInstant(QString &out, QStringView text)
 
 void appendPhaseLine(QString &out, QStringView lead, const PhaseLine &line)
 {
-    // Built in place, then appended once.
-    char16_t buffer[96];
-    if (lead.size() > 8)
-        return appendPhaseLine(out.append(lead), QStringView(), line);
-    char16_t *end = put(buffer, lead);
+    // Built in place (a lead of up to 8 characters, a name of up to 41, an
+    // instant of up to 21), then appended once.
+    char16_t buffer[72];
+    char16_t *end = buffer;
+    if (lead.size() <= 8)
+        end = put(end, lead);
+    else
+        out.append(lead);
     end = put(end, phaseName(line.code));
     appendBuffer(out, buffer, putInstant(end, line.dateTime));
 }

@@ -36,12 +36,6 @@ QString Heure_Temps_h(const QString &AA3);
 // Heure_Temps_h appended to `out`.
 void appendInstant(QString &out, QStringView AA3);
 
-struct PhaseLine;
-
-// A lead (line breaks, a TAB), the phase name and its instant appended to
-// `out`: one line of the month list or of the year table.
-void appendPhaseLine(QString &out, QStringView lead, const PhaseLine &line);
-
 // One phase that passed the month test.
 struct PhaseLine {
     int code = 0;         // 0 new moon, 1 first quarter, 2 full moon, 3 last quarter
@@ -51,6 +45,10 @@ struct PhaseLine {
     QString name() const { return nomPhase(code); }
     QString instant() const { return Heure_Temps_h(dateTime); }
 };
+
+// A lead (line breaks, a TAB), the phase name and its instant appended to
+// `out`: one line of the month list or of the year table.
+void appendPhaseLine(QString &out, QStringView lead, const PhaseLine &line);
 
 // The two search dates of a month, whose lunations give its candidates: the
 // mean new moon near the month's start and 29 days before it, each read back

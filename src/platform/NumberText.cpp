@@ -18,7 +18,7 @@ struct Significand {
     bool negative = false;
     char digits[15];
     int exponent = 0;        // power of ten of the first digit
-    std::uint64_t whole = 0; // the digits as a whole number, once known
+    std::uint64_t whole = 0; // the digits as a whole number
 };
 
 #ifdef __SIZEOF_INT128__
@@ -146,6 +146,8 @@ Significand significand15(double value)
     if (*p == '+')
         ++p;
     std::from_chars(p, end, s.exponent);
+    for (const char digit : s.digits)
+        s.whole = s.whole * 10 + static_cast<std::uint64_t>(digit - '0');
     return s;
 }
 
@@ -299,92 +301,6 @@ double roundEven2(double value)
 
 namespace {
 
-// The general form of a finite non-zero value from its 15 digits.
-char *writeSignificand(const Significand &s, char *out)
-{
-    if (s.negative)
-        *out++ = '-';
-    const int e = s.exponent;
-    if (e >= 15 || e < -5) {
-        // Mantissa without trailing zeros, then the exponent on two digits at least.
-        const int kept = withoutTrailingZeros(s.digits, 1, 15);
-        *out++ = s.digits[0];
-        if (kept > 1) {
-            *out++ = ',';
-            out = copy(s.digits + 1, kept - 1, out);
-        }
-        *out++ = 'E';
-        *out++ = e < 0 ? '-' : '+';
-        const int magnitude = std::abs(e);
-        if (magnitude < 10)
-            *out++ = '0';
-        return std::to_chars(out, out + 4, magnitude).ptr;
-    }
-    if (e >= 0) {
-        // e + 1 digits before the comma, then the fraction without trailing zeros.
-        out = copy(s.digits, e + 1, out);
-        const int kept = withoutTrailingZeros(s.digits, e + 1, 15);
-        if (kept > e + 1) {
-            *out++ = ',';
-            out = copy(s.digits + e + 1, kept - e - 1, out);
-        }
-        return out;
-    }
-    // 0, the comma, -e - 1 zeros, then the digits without trailing zeros.
-    *out++ = '0';
-    *out++ = ',';
-    for (int i = 0; i < -e - 1; ++i)
-        *out++ = '0';
-    return copy(s.digits, withoutTrailingZeros(s.digits, 1, 15), out);
-}
-
-} // namespace
-
-char *writeGeneral(double value, char *out)
-{
-    if (!std::isfinite(value) || value == 0) {
-        *out = '0';
-        return out + 1;
-    }
-    return writeSignificand(significand15(value), out);
-}
-
-char *writeGeneral(double value, char *out, double &readBack)
-{
-    if (!std::isfinite(value) || value == 0) {
-        *out = '0';
-        readBack = 0;
-        return out + 1;
-    }
-    const Significand s = significand15(value);
-    char *end = writeSignificand(s, out);
-    // The text's value is its fifteen digits over a power of ten (trailing
-    // zeros left out or not), an exact quotient while the power is small.
-    std::uint64_t whole = s.whole;
-    if (whole == 0) {
-        for (const char digit : s.digits)
-            whole = whole * 10 + static_cast<std::uint64_t>(digit - '0');
-    }
-    const int decimals = 14 - s.exponent;
-    if (const auto exact = decimals >= 0 && s.exponent < 15 && s.exponent >= -5
-                               ? exactQuotient(s.negative, whole, 15, decimals)
-                               : std::nullopt) {
-        readBack = *exact;
-        return end;
-    }
-    readBack = readLatin1({out, static_cast<size_t>(end - out)}).value_or(0);
-    return end;
-}
-
-QString general(double value)
-{
-    char buf[kGeneralChars];
-    const char *end = writeGeneral(value, buf);
-    return QString::fromLatin1(buf, end - buf);
-}
-
-namespace {
-
 // read() on `n` code units given by `at`, already trimmed.
 template <class At> std::optional<double> readUnits(qsizetype n, At at)
 {
@@ -446,44 +362,102 @@ template <class At> std::optional<double> readUnits(qsizetype n, At at)
     return value;
 }
 
+// read() on an ASCII text without surrounding blanks.
+std::optional<double> readAscii(std::string_view text)
+{
+    return readUnits(qsizetype(text.size()), [text](qsizetype at) {
+        return static_cast<char16_t>(static_cast<unsigned char>(text[size_t(at)]));
+    });
+}
+
 } // namespace
+
+namespace {
+
+// The general form of a finite non-zero value from its 15 digits.
+char *writeSignificand(const Significand &s, char *out)
+{
+    if (s.negative)
+        *out++ = '-';
+    const int e = s.exponent;
+    if (e >= 15 || e < -5) {
+        // Mantissa without trailing zeros, then the exponent on two digits at least.
+        const int kept = withoutTrailingZeros(s.digits, 1, 15);
+        *out++ = s.digits[0];
+        if (kept > 1) {
+            *out++ = ',';
+            out = copy(s.digits + 1, kept - 1, out);
+        }
+        *out++ = 'E';
+        *out++ = e < 0 ? '-' : '+';
+        const int magnitude = std::abs(e);
+        if (magnitude < 10)
+            *out++ = '0';
+        return std::to_chars(out, out + 4, magnitude).ptr;
+    }
+    if (e >= 0) {
+        // e + 1 digits before the comma, then the fraction without trailing zeros.
+        out = copy(s.digits, e + 1, out);
+        const int kept = withoutTrailingZeros(s.digits, e + 1, 15);
+        if (kept > e + 1) {
+            *out++ = ',';
+            out = copy(s.digits + e + 1, kept - e - 1, out);
+        }
+        return out;
+    }
+    // 0, the comma, -e - 1 zeros, then the digits without trailing zeros.
+    *out++ = '0';
+    *out++ = ',';
+    for (int i = 0; i < -e - 1; ++i)
+        *out++ = '0';
+    return copy(s.digits, withoutTrailingZeros(s.digits, 1, 15), out);
+}
+
+} // namespace
+
+char *writeGeneral(double value, char *out)
+{
+    if (!std::isfinite(value) || value == 0) {
+        *out = '0';
+        return out + 1;
+    }
+    return writeSignificand(significand15(value), out);
+}
+
+char *writeGeneral(double value, char *out, double &readBack)
+{
+    if (!std::isfinite(value) || value == 0) {
+        *out = '0';
+        readBack = 0;
+        return out + 1;
+    }
+    const Significand s = significand15(value);
+    char *end = writeSignificand(s, out);
+    // The text's value is its fifteen digits over a power of ten (trailing
+    // zeros left out or not), an exact quotient while the power is small.
+    const int decimals = 14 - s.exponent;
+    // The plain form only; the exponent form is read back as written.
+    if (const auto exact = s.exponent < 15 && s.exponent >= -5
+                               ? exactQuotient(s.negative, s.whole, 15, decimals)
+                               : std::nullopt) {
+        readBack = *exact;
+        return end;
+    }
+    readBack = readAscii({out, static_cast<size_t>(end - out)}).value_or(0);
+    return end;
+}
+
+QString general(double value)
+{
+    char buf[kGeneralChars];
+    const char *end = writeGeneral(value, buf);
+    return QString::fromLatin1(buf, end - buf);
+}
 
 std::optional<double> read(QStringView text)
 {
     const QStringView t = text.trimmed();
     return readUnits(t.size(), [t](qsizetype at) { return t[at].unicode(); });
-}
-
-std::optional<double> readLatin1(std::string_view text)
-{
-    // The plain form that writeGeneral gives most often, read directly.
-    size_t i = 0;
-    const bool negative = !text.empty() && text[0] == '-';
-    if (negative)
-        ++i;
-    std::uint64_t whole = 0;
-    int digits = 0;
-    int decimals = 0;
-    bool comma = false;
-    for (; i < text.size(); ++i) {
-        const char c = text[i];
-        if (c >= '0' && c <= '9' && digits < 19) {
-            whole = whole * 10 + static_cast<std::uint64_t>(c - '0');
-            ++digits;
-            decimals += comma ? 1 : 0;
-        } else if (c == ',' && !comma) {
-            comma = true;
-        } else {
-            break;
-        }
-    }
-    if (i == text.size() && digits > 0) {
-        if (const auto value = exactQuotient(negative, whole, digits, decimals))
-            return value;
-    }
-    return readUnits(qsizetype(text.size()), [text](qsizetype at) {
-        return static_cast<char16_t>(static_cast<unsigned char>(text[size_t(at)]));
-    });
 }
 
 double readOrZero(QStringView text)

@@ -3,7 +3,6 @@
 #include <QString>
 #include <QStringView>
 #include <optional>
-#include <string_view>
 
 // Numbers as the program writes and reads them: the French form (decimal
 // comma, no digit grouping), whatever the system's locale.
@@ -37,10 +36,6 @@ char *writeGeneral(double value, char *out, double &readBack);
 // sign, digits with at most one decimal comma, an optional exponent.
 // Anything else (empty text, a point, letters) gives no value.
 std::optional<double> read(QStringView text);
-
-// read() on an ASCII text without surrounding blanks, such as writeGeneral
-// gives: the same value as read() on the same characters.
-std::optional<double> readLatin1(std::string_view text);
 
 // read(), with 0 for a text that is not a number.
 double readOrZero(QStringView text);
