@@ -21,8 +21,10 @@ void setBackColor(QWidget *control, const QColor &colour);
 // caller to fit again.
 bool setCaption(QLabel *label, const QString &text);
 
-// A label that raises a click, like the labels of the original windows; a
-// disabled label raises none.
+// A label that raises a click when the left button is released over it, for
+// the captions and pictures that a window answers clicks on (the main
+// window's results and moon, the plan's drawing); a disabled label raises
+// none.
 class ClickLabel : public QLabel {
     Q_OBJECT
 public:
