@@ -2,17 +2,17 @@
 
 #include "platform/NumberText.h"
 #include "pyramid/AssemblyPlanTexts.h"
+#include "pyramid/ScaleCalculation.h"
 
 namespace ChamberCaptions {
 
 namespace {
-constexpr int kSuffixLength = 4; // " Cms"
-
+// The unit is cut by its length, whatever the caption ends with.
 std::optional<QString> withoutSuffix(const QString &text)
 {
-    if (text.size() < kSuffixLength)
+    if (text.size() < kCms.size())
         return std::nullopt;
-    QString measure = text.left(text.size() - kSuffixLength);
+    QString measure = text.left(text.size() - kCms.size());
     if (!NumberText::read(measure))
         return std::nullopt;
     return measure;

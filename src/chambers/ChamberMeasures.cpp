@@ -1,6 +1,7 @@
 #include "chambers/ChamberMeasures.h"
 
 #include "platform/NumberText.h"
+#include "pyramid/ScaleCalculation.h"
 
 namespace ChamberMeasures {
 
@@ -23,7 +24,7 @@ namespace {
 
 QString general(double v)
 {
-    return NumberText::general(v) + kUnit;
+    return NumberText::general(v) + kCms;
 }
 
 // The copies in the net take the caption of their source label, as written.
@@ -47,18 +48,18 @@ QList<LabelCaption> kingsCaptions(const QString &b, const QString &h)
     const QString edge = edgeLineDepthText(b);
 
     QList<LabelCaption> out{
-        {2, width + kUnit},
-        {3, depth + kUnit},
-        {4, h + kUnit},
-        {5, outlineWidth + kUnit},
-        {6, width + kUnit},
-        {7, outlineDepth + kUnit},
-        {8, depth + kUnit},
+        {2, width + kCms},
+        {3, depth + kCms},
+        {4, h + kCms},
+        {5, outlineWidth + kCms},
+        {6, width + kCms},
+        {7, outlineDepth + kCms},
+        {8, depth + kCms},
         {32, general(value(depth) - value(edge))},
-        {31, edge + kUnit},
+        {31, edge + kCms},
         {10, general(2 * value(width) + value(h))},
         {11, general(2 * value(width) + 2 * value(depth) + value(tab))},
-        {12, tab + kUnit},
+        {12, tab + kCms},
     };
     addCopies(out, {14, 16, 17, 19, 25, 27}, 6);
     addCopies(out, {13, 15, 18, 20, 26, 28}, 8);
@@ -74,15 +75,15 @@ QList<LabelCaption> queensCaptions(const QString &b, const QString &h)
     const QString tab = shareText(b, 2.1);
 
     QList<LabelCaption> out{
-        {2, width + kUnit},
-        {3, depth + kUnit},
-        {12, tab + kUnit},
-        {4, h + kUnit},
-        {5, square + kUnit},
-        {6, width + kUnit},
+        {2, width + kCms},
+        {3, depth + kCms},
+        {12, tab + kCms},
+        {4, h + kCms},
+        {5, square + kCms},
+        {6, width + kCms},
         {7, general(value(depth) - value(square))},
-        {8, depth + kUnit},
-        {31, square + kUnit},
+        {8, depth + kCms},
+        {31, square + kCms},
         {10, general(2 * value(depth) + value(h))},
         {11, general(2 * value(width) + 2 * value(depth) + value(tab))},
     };

@@ -10,8 +10,6 @@
 // two-decimal texts, read back as numbers, and written in the general form.
 namespace ChamberMeasures {
 
-inline const QString kUnit = QStringLiteral(" Cms");
-
 // b x percent / 100 (the product first), in the "0.00" form; the base is a
 // French number text, and a text that is not a number counts as 0.
 QString shareText(const QString &base, double percent);

@@ -24,7 +24,6 @@ QString explanation(const QString &side, const QString &shape, const QString &ch
 
 OffsetTexts offsetTexts(const QString &base)
 {
-    using ChamberMeasures::kUnit;
     using ChamberMeasures::shareText;
     const QString spacing = shareText(base, 1.1);
     const QString offset = shareText(base, 4.9);
@@ -33,12 +32,11 @@ OffsetTexts offsetTexts(const QString &base)
     const QString offsetPrefix = QStringLiteral("Décalage à partir du centre de la pyramide: ");
 
     OffsetTexts t;
-    t.Label5 = spacingPrefix + spacing + kUnit;
-    t.Label6 = offsetPrefix + offset + kUnit;
+    t.Label5 = spacingPrefix + spacing + kCms;
+    t.Label6 = offsetPrefix + offset + kCms;
     t.Label8 =
         offsetPrefix +
-        NumberText::general(ChamberMeasures::value(queen) - ChamberMeasures::value(spacing)) +
-        kUnit;
+        NumberText::general(ChamberMeasures::value(queen) - ChamberMeasures::value(spacing)) + kCms;
     t.Label7 = t.Label6;
     return t;
 }
@@ -49,7 +47,7 @@ QString quotedSide(const QString &baseCaption, const QString &storedBase)
     if (baseCaption.startsWith(prefix) && baseCaption.size() > prefix.size())
         return baseCaption.mid(prefix.size());
     if (!storedBase.isEmpty())
-        return storedBase + ChamberMeasures::kUnit;
+        return storedBase + kCms;
     return {};
 }
 

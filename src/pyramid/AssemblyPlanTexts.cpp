@@ -7,7 +7,6 @@
 namespace {
 
 const QString kBreak = QStringLiteral("\r\n");
-const QString kCms = QStringLiteral(" Cms");
 
 // Lines separated by a blank line each.
 QString spacedLines(const QStringList &lines)

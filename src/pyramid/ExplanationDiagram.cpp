@@ -6,14 +6,13 @@ namespace ExplanationDiagram {
 
 QString text(Explanation e, const QuotedValues &v)
 {
-    const QString cms = QStringLiteral(" Cms");
     switch (e) {
     case Explanation::Module:
         return QStringLiteral("Module du Triangle ou Demi-Base ") + v.ModuleTriangle;
     case Explanation::Base:
-        return QStringLiteral("Base du Triangle ") + v.BaseTriangle + cms;
+        return QStringLiteral("Base du Triangle ") + v.BaseTriangle + kCms;
     case Explanation::FaceHeight:
-        return QStringLiteral("Hauteur d'une Face du Triangle 'a' ") + v.HauteurFaceTriangle + cms;
+        return QStringLiteral("Hauteur d'une Face du Triangle 'a' ") + v.HauteurFaceTriangle + kCms;
     case Explanation::Edge:
         return QStringLiteral("Arête du Triangle ") + v.ArreteTriangle;
     case Explanation::TotalHeight:
@@ -29,7 +28,7 @@ QString text(Explanation e, const QuotedValues &v)
                QStringLiteral(" Un Cube Décentré Mais Décalé vers l'Est de ") +
                v.HauteurMaximumdeObjet + QStringLiteral(" Cms * ") +
                queensSideFigure(v.BaseTriangle) + QStringLiteral(" Cms Pour Une Hauteur de ") +
-               v.HauteurChambreReine + cms;
+               v.HauteurChambreReine + kCms;
     }
     return {};
 }

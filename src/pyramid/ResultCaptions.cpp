@@ -7,14 +7,14 @@ Captions fromResults(const ScaleResults &r)
     const QString times = QStringLiteral(" * ");
     Captions c;
     c.Label2 = kModulePrefix + r.ModuleTriangle;
-    c.Label3 = kBasePrefix + r.BaseTriangle + kUnit;
-    c.Label4 = kFaceHeightPrefix + r.HauteurFaceTriangle + kUnit;
+    c.Label3 = kBasePrefix + r.BaseTriangle + kCms;
+    c.Label4 = kFaceHeightPrefix + r.HauteurFaceTriangle + kCms;
     c.Label5 = QStringLiteral("Hauteur Totale de la Zuzezizu Fini: ") + r.HauteurTotalePyramideFini;
     c.Label6 = QStringLiteral("Base Chambre du Roi: ") + r.HauteurMaximumdeObjet + times +
                kingsSideFigure(r.BaseTriangle) + times + r.BaseCubeChambreRoi;
     c.Label11 = QStringLiteral("Arête d'un Triangle: ") + r.ArreteTriangle;
     c.Label10 = QStringLiteral("Base Chambre de la Reine: ") + r.HauteurMaximumdeObjet + times +
-                queensSideFigure(r.BaseTriangle) + times + r.HauteurChambreReine + kUnit;
+                queensSideFigure(r.BaseTriangle) + times + r.HauteurChambreReine + kCms;
     return c;
 }
 

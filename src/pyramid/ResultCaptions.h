@@ -6,13 +6,12 @@
 
 // The captions of the main window's results. The chamber windows read the
 // module, base and face height back from three of them by cutting the
-// prefix, by its length, and the unit: these texts are what they rely on.
+// prefix, by its length, and the unit (kCms): these texts are what they rely on.
 namespace ResultCaptions {
 
 inline const QString kModulePrefix = QStringLiteral("Module d'un Triangle ou Demi-Base: ");
 inline const QString kBasePrefix = QStringLiteral("Base d'un Triangle: ");
 inline const QString kFaceHeightPrefix = QStringLiteral("Hauteur d'une Face du Triangle: ");
-inline const QString kUnit = QStringLiteral(" Cms");
 
 // The seven result captions, named by the label that shows each.
 struct Captions {

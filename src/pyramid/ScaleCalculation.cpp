@@ -16,8 +16,6 @@ double number(const QString &text)
     return NumberText::readOrZero(text);
 }
 
-const QString kCms = QStringLiteral(" Cms");
-
 // The constants as the calculation has always used them: not the full pi nor
 // 4 / pi.
 constexpr double kPi = 3.14159;

@@ -22,6 +22,9 @@ QString kindListText(MeasureKind kind);
 // The kind whose list text this is, or none for any other text.
 std::optional<MeasureKind> kindFromListText(const QString &text);
 
+// The unit after every measure the program shows, with its leading blank.
+inline const QString kCms = QStringLiteral(" Cms");
+
 // The ten stored texts of one calculation, and whether the size limit fired.
 struct ScaleResults {
     QString ModuleTriangle;                  // module, "0.00" + " Cms"

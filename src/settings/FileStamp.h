@@ -22,7 +22,10 @@ struct FileStamp {
     bool operator==(const FileStamp &) const = default;
 
     // The stamp of the file at path (following links), or none when it does
-    // not exist or cannot be examined.
+    // not exist or cannot be examined. The last path given and its encoding
+    // for the file system are kept from one call to the next (the settings
+    // file is stamped at every read of a setting): hidden state, for one
+    // thread, the program's main thread, which does all its settings work.
     static std::optional<FileStamp> of(const QString &path);
     // The stamp of an open file.
     static std::optional<FileStamp> ofHandle(int handle);

@@ -9,9 +9,11 @@
 // The two method keys of "Options.ini", Options::kMethodeWarin and
 // Options::kMethodeCourante, as each use of them reads them. The program
 // writes each as "1" or "0"; every reader says what a missing key, an empty
-// one or a text that is not a number gives. A reader reads the file anew on
-// every call (the sheets call theirs every 100 ms), the first key first, and
-// the second key only when its rule looks at it.
+// one or a text that is not a number gives. Every call reads the keys as the
+// file holds them at that moment (the sheets call theirs every 100 ms), the
+// first key first and the second only when its rule looks at it; while the
+// file is unchanged a read costs one status check of it (ProfileFile keeps
+// the file last read).
 namespace MethodKeys {
 
 // The two option buttons of the method frame: Warin, then the common method.

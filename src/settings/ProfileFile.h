@@ -8,13 +8,15 @@
 // regard to case, as on Windows; blanks around names and values are ignored
 // when reading.
 //
-// The file last read or written is kept: a read costs one stat of the file
-// while its stamp (inode, size, modification and status change times) stays
-// the same, and a write through these functions updates what is kept. A
-// change made by another program moves the stamp and is seen at the next
-// read; a file changed less than two seconds ago is read again at every
-// read, since a second change within the file system's timestamp
-// granularity would leave its stamp as it was.
+// The file last read or written is kept (hidden state in ProfileFile.cpp):
+// one file for the whole program, replaced when another path is read, and
+// unguarded, since only the main thread works on the settings. A read costs
+// one stat of the file while its stamp (inode, size, modification and
+// status change times) stays the same, and a write through these functions
+// updates what is kept. A change made by another program moves the stamp
+// and is seen at the next read; a file changed less than two seconds ago is
+// read again at every read, since a second change within the file system's
+// timestamp granularity would leave its stamp as it was.
 namespace ProfileFile {
 
 // The longest value a read gives back; longer values are cut.

@@ -11,13 +11,12 @@
 
 #include <QTest>
 
+#include "support/KindTexts.h"
 #include "support/ProgramSandbox.h"
 #include "support/RecordingPrinterBackend.h"
 #include "support/WindowChecks.h"
 
 namespace {
-
-const QString kBaseKind = "Calculer à Partir de la Base d'un Triangle";
 
 } // namespace
 

@@ -14,13 +14,13 @@
 #include <QTest>
 
 #include "support/FieldMenu.h"
+#include "support/KindTexts.h"
 #include "support/ProgramSandbox.h"
 #include "support/RecordingPrinterBackend.h"
 #include "support/WindowChecks.h"
 
 namespace {
 
-const QString kBaseKind = "Calculer à Partir de la Base d'un Triangle";
 const QString kFailure = "Impossible d'imprimer la feuille.";
 
 } // namespace

@@ -9,6 +9,7 @@
 #include <QTest>
 
 #include "support/CompareNear.h"
+#include "support/KindTexts.h"
 #include "support/PdfTools.h"
 #include "support/ProgramSandbox.h"
 #include "support/RecordingPrinterBackend.h"
@@ -166,7 +167,7 @@ private slots:
     {
         Form1 &main = Windows::get<Form1>();
         main.Text1->setText("10");
-        main.Combo1->setEditText("Calculer à Partir de la Base d'un Triangle");
+        main.Combo1->setEditText(kBaseKind);
         main.Command1_Click();
         storeMargins(Chamber::King, "1", "1");
         FaceTriangleInputs in;

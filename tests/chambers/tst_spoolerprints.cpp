@@ -15,6 +15,7 @@
 #include <QPrinterInfo>
 #include <QTest>
 
+#include "support/KindTexts.h"
 #include "support/MoonWindowSetup.h"
 #include "support/PdfTools.h"
 #include "support/PrivateSpooler.h"
@@ -23,7 +24,6 @@
 
 namespace {
 
-const QString kBaseKind = "Calculer à Partir de la Base d'un Triangle";
 const QString kSheetFailure = "Impossible d'imprimer la feuille.";
 
 // A printed segment within this distance of where it was meant to go, at

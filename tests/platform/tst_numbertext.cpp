@@ -2,6 +2,7 @@
 
 #include <QTest>
 
+#include <bit>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -49,6 +50,22 @@ QString printfGeneral(double value)
         if (c == '.')
             c = ',';
     return QString::fromLatin1(text.c_str());
+}
+
+// Whether writeGeneral's read-back value is, to the bit, what readOrZero()
+// gives for the text it writes; the failure message when not.
+QString readBackFault(double value)
+{
+    char buf[NumberText::kGeneralChars];
+    double readBack = NAN;
+    const char *end = NumberText::writeGeneral(value, buf, readBack);
+    const QString text = QString::fromLatin1(buf, end - buf);
+    const double read = NumberText::readOrZero(text);
+    if (std::bit_cast<quint64>(readBack) == std::bit_cast<quint64>(read))
+        return {};
+    return QString::number(value, 'g', 17) + " writes " + text + ", read back as " +
+           QString::number(readBack, 'g', 17) + ", which reads as " +
+           QString::number(read, 'g', 17);
 }
 
 // Values of every kind the program writes: any bit pattern, Julian days,
@@ -181,6 +198,43 @@ private slots:
                 QFAIL(qPrintable(QString::number(value, 'g', 17) + " gives " +
                                  NumberText::general(value) + ", expected " + expected));
         }
+    }
+
+    // The value writeGeneral gives with its text is read() of that text: in
+    // the plain form, where it comes from the fifteen digits without reading
+    // them, at the edges of the exponent form, and for what it writes as "0".
+    // The largest doubles round up to a text beyond any double, which is no
+    // number: their value read back is 0, as readOrZero() gives.
+    void generalReadBack_data()
+    {
+        QTest::addColumn<double>("value");
+        QTest::newRow("zero") << 0.0;
+        QTest::newRow("negative zero") << -0.0;
+        QTest::newRow("infinity") << double(INFINITY);
+        QTest::newRow("not a number") << double(NAN);
+        QTest::newRow("two decimals") << 0.1 + 0.2;
+        QTest::newRow("negative") << -12.345;
+        QTest::newRow("Julian day") << 2451545.123456789;
+        QTest::newRow("tie at the sixteenth digit") << 2268923 + 1.0 / 512;
+        QTest::newRow("largest plain") << 999999999999999.0;
+        QTest::newRow("first exponent form") << 1e15;
+        QTest::newRow("smallest plain") << 0.00001;
+        QTest::newRow("exponent below") << 0.0000099999999999999;
+        QTest::newRow("largest double, no number once written") << 1.7976931348623157e308;
+        QTest::newRow("smallest subnormal") << 4.9406564584124654e-324;
+    }
+    void generalReadBack()
+    {
+        QFETCH(double, value);
+        const QString fault = readBackFault(value);
+        QVERIFY2(fault.isEmpty(), qPrintable(fault));
+    }
+
+    void generalReadBackOnSamples()
+    {
+        for (const double value : sampleValues(200000))
+            if (const QString fault = readBackFault(value); !fault.isEmpty())
+                QFAIL(qPrintable(fault));
     }
 
     void read_data()

@@ -10,6 +10,7 @@
 #include <QTest>
 #include <functional>
 
+#include "support/KindTexts.h"
 #include "support/MoonWindowTest.h"
 #include "support/ProgramSandbox.h"
 
@@ -62,9 +63,7 @@ private slots:
     void tickWithNothingNewPaintsNothing_data()
     {
         QTest::addColumn<TimerCase>("timer");
-        auto calculated = [this] {
-            return &sandbox->calculate("230,33", "Calculer à Partir de la Base d'un Triangle");
-        };
+        auto calculated = [this] { return &sandbox->calculate("230,33", kBaseKind); };
         auto otherBase = [] { ProgramValues::BaseTriangle = QStringLiteral("250,00"); };
         auto positions = [calculated] {
             calculated()->Command4_Click();

@@ -14,6 +14,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include "support/KindTexts.h"
 #include "support/PdfTools.h"
 
 #include "support/ProgramSandbox.h"
@@ -22,8 +23,6 @@
 
 namespace {
 
-const QString kModuleKind = "Calculer à Partir du Module d'un Triangle";
-const QString kBaseKind = "Calculer à Partir de la Base d'un Triangle";
 const QString kPrompt = "Cliquer sur les étiquettes de gauche pour plus de renseignements";
 
 using PdfTools::run;
@@ -71,7 +70,7 @@ private slots:
     void calculationShowsAtTheNextTick()
     {
         Windows::get<Form1>().Timer1_Timer();
-        Form1 &f = calculate("146,48", "Calculer à Partir de la Hauteur de la Zuzezizu");
+        Form1 &f = calculate("146,48", kPyramidHeightKind);
         QVERIFY(!f.Command8->isEnabled());
         QCOMPARE(Windows::get<Form2>().Label8->text(), QString("HTPF= "));
         f.Timer1_Timer();

@@ -3,6 +3,8 @@
 
 #include <QTest>
 
+#include "support/KindTexts.h"
+
 namespace {
 
 const QString kCutting =
@@ -62,8 +64,7 @@ private slots:
     // stand alone, with their blanks, and the side figures read 0,00.
     void textsBeforeAnyCalculation()
     {
-        const AssemblyPlanTexts t =
-            textsOf(ScaleResults{}, "Calculer à Partir du Module d'un Triangle");
+        const AssemblyPlanTexts t = textsOf(ScaleResults{}, kModuleKind);
         QCOMPARE(t.Label5, QString("BT=  Cms"));
         QCOMPARE(t.Label8, QString("HTPF= "));
         QCOMPARE(t.Label3, QString("HFT=  Cms"));
@@ -71,7 +72,7 @@ private slots:
         QCOMPARE(t.Label14, QString("AT= "));
         QCOMPARE(t.Label7, QString("BCDRo Un Cube Décentré et Légèrement Décalé vers le SUD de:  "
                                    "Cms * 0,00 Cms Pour Une Hauteur de: "));
-        QCOMPARE(t.Label10, QString("Ses Mesures Sont Calculer à Partir du Module d'un Triangle"));
+        QCOMPARE(t.Label10, "Ses Mesures Sont " + kModuleKind);
         QCOMPARE(t.Label6,
                  QString("Module du Triangle ou Demi-Base (MT) \r\n"
                          "\r\n"
@@ -136,7 +137,7 @@ private slots:
                                    " Cms"));
         QCOMPARE(t.Label12.split("\r\n").first(),
                  QString("Réaliser 4 Triangles de 235,62 Cms de Base Chacun."));
-        QCOMPARE(t.Label10, QString("Ses Mesures Sont Calculer à Partir de la Base d'un Triangle"));
+        QCOMPARE(t.Label10, "Ses Mesures Sont " + kBaseKind);
         QVERIFY(t.Label11.contains("10mm à 15mm"));
     }
 };

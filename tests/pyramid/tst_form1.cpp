@@ -19,6 +19,7 @@
 #include <QTest>
 
 #include "support/FieldMenu.h"
+#include "support/KindTexts.h"
 #include "support/ProgramSandbox.h"
 
 class TestForm1 : public QObject {
@@ -46,7 +47,7 @@ private slots:
         QCOMPARE(LireOption(Options::kSection, Options::kMethodeCourante), QString("0"));
         QVERIFY(f.isVisible());
         QCOMPARE(f.Combo1->count(), 4);
-        QCOMPARE(f.Combo1->currentText(), QString("Calculer à Partir du Module d'un Triangle"));
+        QCOMPARE(f.Combo1->currentText(), kModuleKind);
         QCOMPARE(f.Text1->selectedText(), QString("1"));
         QCOMPARE(f.Label1->text(), QString("Résultats des calculs Avec Méthode Warin:"));
         QVERIFY(!f.Label2->isEnabled());
@@ -61,7 +62,7 @@ private slots:
         QCOMPARE(LireOption(Options::kSection, Options::kMethodeWarin), QString("0"));
         QVERIFY(f.Option2->isChecked() && !f.Option1->isChecked());
         QCOMPARE(f.Label1->text(), QString("Résultats des calculs Avec Méthode la Plus Courante:"));
-        calculate("1", "Calculer à Partir du Module d'un Triangle");
+        calculate("1", kModuleKind);
         QCOMPARE(f.Label4->text(), QString("Hauteur d'une Face du Triangle: 1,62 Cms"));
     }
 
@@ -69,7 +70,7 @@ private slots:
     {
         EcrireOption(Options::kSection, Options::kMethodeWarin, "0");
         EcrireOption(Options::kSection, Options::kMethodeCourante, "0");
-        Form1 &f = calculate("1", "Calculer à Partir du Module d'un Triangle");
+        Form1 &f = calculate("1", kModuleKind);
         QCOMPARE(f.Label4->text(), QString("Hauteur d'une Face du Triangle: 1,63 Cms"));
         QCOMPARE(f.Label1->text(),
                  QString("Résultats des calculs méthode de calcul employée: (Méthode Warin)"));
@@ -224,8 +225,7 @@ private slots:
         QTest::addColumn<QString>("measure");
         QTest::addColumn<QString>("kind");
         QTest::addColumn<QStringList>("captions"); // Label2, 3, 4, 5, 6, 11, 10
-        QTest::newRow("module 1") << "1"
-                                  << "Calculer à Partir du Module d'un Triangle"
+        QTest::newRow("module 1") << "1" << kModuleKind
                                   << QStringList{
                                          "Module d'un Triangle ou Demi-Base: 1,00 Cms",
                                          "Base d'un Triangle: 2,00 Cms",
@@ -235,8 +235,7 @@ private slots:
                                          "Arête d'un Triangle: 1,91 Cms",
                                          "Base Chambre de la Reine: 0,27 * 0,29 * 0,19 Cms"};
         QTest::newRow("king's chamber height 1")
-            << "1"
-            << "Calculer à Partir de la Hauteur de la Chambre du Roi"
+            << "1" << kKingsChamberKind
             << QStringList{"Module d'un Triangle ou Demi-Base: 2,36 Cms",
                            "Base d'un Triangle: 4,71 Cms",
                            "Hauteur d'une Face du Triangle: 3,83 Cms",
@@ -267,7 +266,7 @@ private slots:
 
     void limitKeepsTheInputOpen()
     {
-        Form1 &f = calculate("900", "Calculer à Partir de la Base d'un Triangle");
+        Form1 &f = calculate("900", kBaseKind);
         QCOMPARE(sandbox->recorder.messages.size(), 1);
         QCOMPARE(sandbox->recorder.messages[0].icon, Messages::Icon::Exclamation);
         QCOMPARE(f.Text1->text(), QString("1"));

@@ -14,11 +14,11 @@
 #include <QTest>
 #include <cmath>
 
+#include "support/KindTexts.h"
 #include "support/ProgramSandbox.h"
 
 namespace {
 
-const QString kModuleKind = QStringLiteral("Calculer à Partir du Module d'un Triangle");
 const QString kPrompt =
     QStringLiteral("Cliquer sur les étiquettes de gauche pour plus de renseignements");
 
@@ -312,7 +312,7 @@ private slots:
 
     void resetOpensTheInputAndKeepsTheResults()
     {
-        Form1 &f = withResults("1", "Calculer à Partir de la Base d'un Triangle");
+        Form1 &f = withResults("1", kBaseKind);
         f.Combo1->setCurrentIndex(1);
         f.Label6_Click();
         f.Timer2_Timer();

@@ -3,6 +3,8 @@
 
 #include <QTest>
 
+#include "support/KindTexts.h"
+
 using Texts = QMap<QString, QString>;
 Q_DECLARE_METATYPE(MeasureKind)
 Q_DECLARE_METATYPE(CalculationMethod)
@@ -192,12 +194,10 @@ private slots:
             texts << kindListText(kind);
             QCOMPARE(kindFromListText(kindListText(kind)), kind);
         }
-        QCOMPARE(texts, (QStringList{"Calculer à Partir du Module d'un Triangle",
-                                     "Calculer à Partir de la Base d'un Triangle",
-                                     "Calculer à Partir de la Hauteur de la Chambre du Roi",
-                                     "Calculer à Partir de la Hauteur de la Zuzezizu"}));
+        QCOMPARE(texts,
+                 (QStringList{kModuleKind, kBaseKind, kKingsChamberKind, kPyramidHeightKind}));
         QVERIFY(!kindFromListText(QString()));
-        QVERIFY(!kindFromListText("Calculer à Partir du Module d'un Triangl"));
+        QVERIFY(!kindFromListText(kModuleKind.chopped(1)));
         QVERIFY(!kindFromListText("calculer à partir du module d'un triangle"));
     }
 

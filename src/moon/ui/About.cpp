@@ -1,5 +1,6 @@
 #include "moon/ui/About.h"
 
+#include "moon/ui/MoonColours.h"
 #include "moon/ui/MoonPictures.h"
 #include "moon/ui/PosLune.h"
 #include "platform/Twips.h"
@@ -21,12 +22,12 @@ About::About()
                        QStringLiteral("Vorna 2009 est un programme qui permet de connaître à "
                                       "tout moment la phase de la Lune à partir d'une date "
                                       "donnée."),
-                       {240, 120, 5775, 735}, {.font = bold, .colour = QColor(128, 255, 128)});
+                       {240, 120, 5775, 735}, {.font = bold, .colour = MoonColours::kVertClair});
 
     Image2 = makePicture(this, MoonPictures::fullMoonInClouds(), {1080, 1080, 4665, 2655});
 
     Label2 = makeLabel(this, QStringLiteral("Version 2.0.0"), {240, 3960, 3855, 255},
-                       {.font = bold, .wrap = false, .colour = QColor(128, 128, 255)});
+                       {.font = bold, .wrap = false, .colour = MoonColours::kBleu});
 
     // A plain push button of the system's style, on a white face.
     Command1 = makeButton<QPushButton>(this, QStringLiteral("Retour"), {4920, 4080, 1275, 420});

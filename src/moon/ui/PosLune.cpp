@@ -6,6 +6,7 @@
 #include "moon/MoonReport.h"
 #include "moon/ui/About.h"
 #include "moon/ui/CaptionLabel.h"
+#include "moon/ui/MoonColours.h"
 #include "moon/ui/MoonPictures.h"
 #include "platform/SingleInstance.h"
 #include "platform/Twips.h"
@@ -66,12 +67,7 @@ constexpr Place kCommand9{5040, 4080, 2835, 300};
 constexpr Place kCommand10{6585, 4440, 1035, 300};
 constexpr Place kRichTextBox1{120, 120, 7815, 4665};
 
-const QColor kBleu(128, 128, 255);
-const QColor kJaune(255, 255, 0);
-const QColor kVertClair(128, 255, 128);
-const QColor kBlanc(255, 255, 255);
-const QColor kVertBouton(192, 255, 192);
-const QColor kRougeBouton(255, 192, 192);
+using namespace MoonColours;
 
 // A caption that follows its text, for the labels sized to their text.
 void setAutoSized(CaptionLabel *label, const QString &caption)

@@ -121,6 +121,23 @@ GraphicButton::GraphicButton(const QString &caption, QWidget *parent)
     setAutoDefault(false);
 }
 
+void drawBevel(QPainter &painter, const QRect &r, bool sunken, const QColor &light,
+               const QColor &dark)
+{
+    painter.setPen(sunken ? dark : light);
+    painter.drawLine(r.topLeft(), r.topRight());
+    painter.drawLine(r.topLeft(), r.bottomLeft());
+    painter.setPen(sunken ? light : dark);
+    painter.drawLine(r.bottomLeft(), r.bottomRight());
+    painter.drawLine(r.topRight(), r.bottomRight());
+}
+
+void drawFocusFrame(QPainter &painter, const QRect &r)
+{
+    painter.setPen(QPen(Qt::black, 1, Qt::DotLine));
+    painter.drawRect(r.adjusted(3, 3, -4, -4));
+}
+
 void GraphicButton::setFace(const QColor &color)
 {
     face_ = color;
@@ -146,12 +163,7 @@ void GraphicButton::paintEvent(QPaintEvent *)
     g.setColorAt(0, down ? bottom : top);
     g.setColorAt(1, down ? top : bottom);
     p.fillRect(r, g);
-    p.setPen(down ? QColor(64, 64, 64) : QColor(255, 255, 255));
-    p.drawLine(r.topLeft(), r.topRight());
-    p.drawLine(r.topLeft(), r.bottomLeft());
-    p.setPen(down ? QColor(255, 255, 255) : QColor(64, 64, 64));
-    p.drawLine(r.bottomLeft(), r.bottomRight());
-    p.drawLine(r.topRight(), r.bottomRight());
+    drawBevel(p, r, down, QColor(255, 255, 255), QColor(64, 64, 64));
     if (isDefault()) {
         p.setPen(Qt::black);
         p.drawRect(r.adjusted(0, 0, -1, -1));
@@ -166,9 +178,6 @@ void GraphicButton::paintEvent(QPaintEvent *)
     const bool twoLines = text.height() >= 2 * fontMetrics().lineSpacing();
     p.drawText(text, Qt::AlignCenter | Qt::TextShowMnemonic | (twoLines ? Qt::TextWordWrap : 0),
                this->text());
-    if (hasFocus()) {
-        QPen dotted(QColor(0, 0, 0), 1, Qt::DotLine);
-        p.setPen(dotted);
-        p.drawRect(r.adjusted(3, 3, -4, -4));
-    }
+    if (hasFocus())
+        drawFocusFrame(p, r);
 }

@@ -9,6 +9,7 @@
 #include <QPushButton>
 
 class ProgramWindow;
+class QPainter;
 class QWidget;
 
 // The text colour of a control while it is enabled (a disabled control keeps
@@ -21,8 +22,10 @@ void setBackColor(QWidget *control, const QColor &colour);
 // caller to fit again.
 bool setCaption(QLabel *label, const QString &text);
 
-// A label that raises a click, like the labels of the original windows; a
-// disabled label raises none.
+// A label that raises a click when the left button is released over it, for
+// the captions and pictures that a window answers clicks on (the main
+// window's results and moon, the plan's drawing); a disabled label raises
+// none.
 class ClickLabel : public QLabel {
     Q_OBJECT
 public:
@@ -34,6 +37,14 @@ signals:
 protected:
     void mouseReleaseEvent(QMouseEvent *event) override;
 };
+
+// The one-pixel edge of a command button drawn by the program: light at the
+// top and left and dark at the bottom and right while raised, the other way
+// round while pressed (sunken).
+void drawBevel(QPainter &painter, const QRect &rect, bool sunken, const QColor &light,
+               const QColor &dark);
+// The dotted frame inside a command button that has the focus.
+void drawFocusFrame(QPainter &painter, const QRect &rect);
 
 // A command button drawn with a picture behind its caption.
 class GraphicButton : public QPushButton {

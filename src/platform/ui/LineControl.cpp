@@ -76,7 +76,10 @@ void LineControl::paint(QPainter &painter) const
     if (!visible_)
         return;
     Qt::PenStyle pen = Qt::SolidLine;
-    // Dashed styles exist only for thin lines, as on the original platform.
+    // A style other than solid applies to one-pixel lines only; a wider line
+    // is drawn solid whatever its style. The window designs rely on it: the
+    // main window's pyramid gives its hidden edges (3 pixels) a dashed style
+    // and shows them as whole lines, its one-pixel axes dashed.
     if (width_ <= 1) {
         switch (style_) {
         case Style::Solid:

@@ -69,19 +69,14 @@ Printer::Printer()
     // document still open when the program ends is sent, as EndDoc would.
     qAddPostRoutine([] {
         Printer &printer = instance();
-        if (printer.documentOpen_ && printer.backend_)
-            printer.backend_->endDocument();
-        printer.documentOpen_ = false;
+        printer.closeDocument(Close::Send);
         printer.backend_.reset();
     });
 }
 
 void Printer::restoreDefaults()
 {
-    if (documentOpen_ && backend_)
-        backend_->cancelDocument();
-    documentOpen_ = false;
-    pageHasInk_ = false;
+    closeDocument(Close::Cancel);
     failingSteps_ = 0;
     scaleMode_ = PrinterScale::Twips;
     x_ = y_ = PrinterScale::Axis{};
@@ -105,10 +100,7 @@ void Printer::restoreDefaults()
 
 void Printer::useBackend(std::unique_ptr<PrinterBackend> backend)
 {
-    if (documentOpen_ && backend_)
-        backend_->cancelDocument();
-    documentOpen_ = false;
-    pageHasInk_ = false;
+    closeDocument(Close::Cancel);
     currentMm_ = origin();
     backend_ = std::move(backend);
     if (backend_)
@@ -163,6 +155,18 @@ bool Printer::ensureDocument()
     pageHasInk_ = false;
     pageSetup_ = setup;
     return true;
+}
+
+bool Printer::closeDocument(Close how)
+{
+    if (!documentOpen_)
+        return true;
+    documentOpen_ = false;
+    pageHasInk_ = false;
+    currentMm_ = origin();
+    if (!backend_)
+        return false;
+    return how == Close::Send ? backend_->endDocument() : backend_->cancelDocument();
 }
 
 bool Printer::startNewPage()
@@ -380,26 +384,12 @@ bool Printer::NewPage()
 
 bool Printer::EndDoc()
 {
-    if (!stepAllowed())
-        return false;
-    if (!documentOpen_)
-        return true;
-    documentOpen_ = false;
-    pageHasInk_ = false;
-    currentMm_ = origin();
-    return backend_->endDocument();
+    return stepAllowed() && closeDocument(Close::Send);
 }
 
 bool Printer::KillDoc()
 {
-    if (!stepAllowed())
-        return false;
-    if (!documentOpen_)
-        return true;
-    documentOpen_ = false;
-    pageHasInk_ = false;
-    currentMm_ = origin();
-    return backend_->cancelDocument();
+    return stepAllowed() && closeDocument(Close::Cancel);
 }
 
 bool Printer::PrintWindowImage(QWidget *window)
@@ -423,12 +413,7 @@ bool Printer::PrintWindowImage(QWidget *window)
         std::min({1.0, printable.width() / size.width(), printable.height() / size.height()});
     backend_->drawImage(QRectF(QPointF(0, 0), size * scale), image);
     pageHasInk_ = true;
-    if (!ownDocument)
-        return true;
-    documentOpen_ = false;
-    pageHasInk_ = false;
-    currentMm_ = origin();
-    return backend_->endDocument();
+    return !ownDocument || closeDocument(Close::Send);
 }
 
 bool Printer::PrintTextDocument(const QTextDocument &document, double wrapWidthTwips)

@@ -149,6 +149,11 @@ private:
     template <class T> bool setChecked(T &property, const T &value, bool valid);
     PageSetup nextPageSetup() const;
     bool ensureDocument();
+    // Ends the open document, sent to the printer or cancelled, and puts the
+    // current point back at (0, 0); without a document it does nothing and
+    // succeeds.
+    enum class Close { Send, Cancel };
+    bool closeDocument(Close how);
     bool startNewPage();
     QSizeF printableSizeMm() const;
     QPointF origin() const { return {x_.toMm(0), y_.toMm(0)}; }

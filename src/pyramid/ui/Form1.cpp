@@ -10,6 +10,7 @@
 #include "pyramid/MeasureValidation.h"
 #include "pyramid/MethodChoice.h"
 #include "pyramid/ResultCaptions.h"
+#include "pyramid/ui/DiagramColours.h"
 #include "pyramid/ui/Pictures.h"
 #include "settings/MethodKeys.h"
 #include "settings/Options.h"
@@ -23,12 +24,13 @@
 
 namespace {
 
-const QColor kBlue(0, 0, 255);
-const QColor kRed(255, 0, 0);
-const QColor kBrown(192, 64, 0);
-const QColor kMagenta(255, 0, 255);
-const QColor kGreen(0, 192, 0);
-const QColor kTeal(0, 128, 128);
+// The result labels' colours, those the diagram draws their elements in.
+const QColor kBlue = toQColor(ExplanationDiagram::kBlue);
+const QColor kRed = toQColor(ExplanationDiagram::kRed);
+const QColor kBrown = toQColor(ExplanationDiagram::kBrown);
+const QColor kMagenta = toQColor(ExplanationDiagram::kMagenta);
+const QColor kGreen = toQColor(ExplanationDiagram::kGreen);
+const QColor kTeal = toQColor(ExplanationDiagram::kTeal);
 const QColor kEntryBack(192, 192, 255);
 
 const QString kPrompt = ExplanationDiagram::kPrompt;

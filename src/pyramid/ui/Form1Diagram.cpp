@@ -2,6 +2,7 @@
 
 #include "platform/ui/Controls.h"
 #include "pyramid/ResultCaptions.h"
+#include "pyramid/ui/DiagramColours.h"
 #include "pyramid/ui/Form1.h"
 #include "settings/MethodKeys.h"
 #include "settings/ProgramValues.h"
@@ -9,16 +10,6 @@
 using namespace ExplanationDiagram;
 
 namespace {
-
-Colour toColour(const QColor &c)
-{
-    return {c.red(), c.green(), c.blue()};
-}
-
-QColor toQColor(const Colour &c)
-{
-    return QColor(c.red, c.green, c.blue);
-}
 
 // Sets an option button as the settings say; unlike a click, this can also
 // leave both buttons of the group cleared.

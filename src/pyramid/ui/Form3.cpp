@@ -30,22 +30,15 @@ protected:
         const QRect r = rect();
         const bool down = isDown();
         p.drawPixmap(r, face_);
-        p.setPen(down ? QColor(80, 64, 40) : QColor(255, 250, 235));
-        p.drawLine(r.topLeft(), r.topRight());
-        p.drawLine(r.topLeft(), r.bottomLeft());
-        p.setPen(down ? QColor(255, 250, 235) : QColor(80, 64, 40));
-        p.drawLine(r.bottomLeft(), r.bottomRight());
-        p.drawLine(r.topRight(), r.bottomRight());
+        drawBevel(p, r, down, QColor(255, 250, 235), QColor(80, 64, 40));
         QRect text = r.adjusted(2, 1, -2, -1);
         if (down)
             text.translate(1, 1);
         p.setFont(font());
         p.setPen(Qt::black);
         p.drawText(text, Qt::AlignCenter | Qt::TextShowMnemonic, this->text());
-        if (hasFocus()) {
-            p.setPen(QPen(Qt::black, 1, Qt::DotLine));
-            p.drawRect(r.adjusted(3, 3, -4, -4));
-        }
+        if (hasFocus())
+            drawFocusFrame(p, r);
     }
 
 private:
