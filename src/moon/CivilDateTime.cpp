@@ -4,6 +4,8 @@
 
 #include <QDate>
 
+#include <limits>
+
 namespace Phases {
 
 namespace {
@@ -103,8 +105,12 @@ std::optional<CivilDateTime> CivilDateTime::fromJulianDay(double jd)
 
 double CivilDateTime::daysSinceNewYear() const
 {
+    // A date the calendar does not hold (13/2000) has no day count.
+    if (!QDate::isValid(year, month, day))
+        return std::numeric_limits<double>::quiet_NaN();
     const qint64 days = QDate(year, month, day).toJulianDay() - QDate(year, 1, 1).toJulianDay();
-    return static_cast<double>(days) + (hour * 3600 + minute * 60 + second) / 86400.0;
+    const qint64 seconds = qint64(hour) * 3600 + qint64(minute) * 60 + second;
+    return static_cast<double>(days) + static_cast<double>(seconds) / 86400.0;
 }
 
 } // namespace Phases

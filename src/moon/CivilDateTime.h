@@ -29,7 +29,9 @@ struct CivilDateTime {
 
     bool operator==(const CivilDateTime &) const = default;
 
-    // Days since 1 January of the year at 0h, the time as the fraction.
+    // Days since 1 January of the year at 0h, the time as the fraction; not
+    // a number for a date the calendar does not hold (13/2000). The time is
+    // not checked (25h counts as a day and an hour).
     double daysSinceNewYear() const;
 };
 

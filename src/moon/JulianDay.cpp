@@ -2,15 +2,30 @@
 
 #include <charconv>
 #include <cmath>
+#include <limits>
 
 namespace Julien {
 
 namespace {
 
+// The whole part of a field, truncated towards zero, the same on every
+// processor: a field beyond the 64-bit range (of a Julian day far outside
+// the calendar) is held at the end of the range on its side, and
+// not-a-number at the lowest value, the one x86-64 gives for it.
+long long wholePart(double value)
+{
+    constexpr double limit = 9223372036854775808.0; // 2^63
+    if (value >= limit)
+        return std::numeric_limits<long long>::max();
+    if (!(value > -limit))
+        return std::numeric_limits<long long>::min();
+    return static_cast<long long>(value);
+}
+
 // The whole part in plain digits, on two digits at least.
 char *twoDigits(double value, char *out)
 {
-    const long long whole = static_cast<long long>(value);
+    const long long whole = wholePart(value);
     if (whole >= 0 && whole < 100) {
         *out++ = static_cast<char>('0' + whole / 10);
         *out++ = static_cast<char>('0' + whole % 10);
@@ -123,7 +138,7 @@ QString dateText(const DateFields &d)
     *out++ = '/';
     out = twoDigits(d.month, out);
     *out++ = '/';
-    out = std::to_chars(out, out + 20, static_cast<long long>(d.year)).ptr;
+    out = std::to_chars(out, out + 20, wholePart(d.year)).ptr;
     *out++ = ' ';
     out = twoDigits(d.hours, out);
     *out++ = ':';

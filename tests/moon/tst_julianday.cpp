@@ -5,6 +5,7 @@
 
 #include <cmath>
 #include <cstring>
+#include <limits>
 #include <random>
 
 using Julien::JourJulien;
@@ -103,6 +104,19 @@ private slots:
         QTest::newRow("Julian leap day 1500") << 2268991.75 << "29/02/1500 06:00:00";
         QTest::newRow("year without leading zeros") << 2086307.5 << "01/01/1000 00:00:00";
         QTest::newRow("year 999, 18 characters") << 2086306.5 << "31/12/999 00:00:00";
+        // Far outside the calendar a field may leave the 64-bit range: it is
+        // held at the end on its side, not-a-number at the lowest value.
+        const QString lowest = QStringLiteral("-9223372036854775808");
+        const QString highest = QStringLiteral("9223372036854775807");
+        const QString allLowest = QStringLiteral("%1/%1/%1 %1:%1:%1").arg(lowest);
+        QTest::newRow("year on 18 digits") << 1e20 << "00/-1/273790700698846112 00:00:00";
+        QTest::newRow("year beyond 64 bits") << 3.4e22 << "00/-1/" + highest + " 00:00:00";
+        QTest::newRow("far beyond the calendar") << 1e300 << "00/-1/" + highest + " 00:00:00";
+        QTest::newRow("far before the calendar")
+            << -1e300 << "00/" + highest + "/" + lowest + " 00:00:00";
+        QTest::newRow("not a number") << std::numeric_limits<double>::quiet_NaN() << allLowest;
+        QTest::newRow("infinity") << std::numeric_limits<double>::infinity() << allLowest;
+        QTest::newRow("minus infinity") << -std::numeric_limits<double>::infinity() << allLowest;
     }
     void jourJulienEnDate()
     {

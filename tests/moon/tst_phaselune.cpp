@@ -6,6 +6,7 @@
 #include <QTest>
 
 #include <bit>
+#include <cmath>
 #include <limits>
 #include <random>
 
@@ -142,6 +143,33 @@ private slots:
         QCOMPARE(date.has_value(), valid);
         if (date)
             QCOMPARE(date->daysSinceNewYear(), daysSinceNewYear);
+    }
+
+    // Dates built without a check: one the calendar does not hold has no day
+    // count, and a time beyond a day still counts in whole seconds.
+    void daysSinceNewYearOfUncheckedDates_data()
+    {
+        QTest::addColumn<CivilDateTime>("date");
+        QTest::addColumn<double>("days");
+        const double none = std::numeric_limits<double>::quiet_NaN();
+        constexpr int most = std::numeric_limits<int>::max();
+        QTest::newRow("month 13") << CivilDateTime{2000, 13, 1, 0, 0, 0} << none;
+        QTest::newRow("month 0") << CivilDateTime{2000, 0, 1, 0, 0, 0} << none;
+        QTest::newRow("31 April") << CivilDateTime{2009, 4, 31, 0, 0, 0} << none;
+        QTest::newRow("year 0") << CivilDateTime{0, 3, 1, 0, 0, 0} << none;
+        QTest::newRow("25 hours") << CivilDateTime{2009, 1, 1, 25, 0, 0} << 25 / 24.0;
+        QTest::newRow("largest time fields")
+            << CivilDateTime{2009, 1, 1, most, most, most} << (most * 3661.0) / 86400;
+    }
+    void daysSinceNewYearOfUncheckedDates()
+    {
+        QFETCH(CivilDateTime, date);
+        QFETCH(double, days);
+        const double program = date.daysSinceNewYear();
+        if (std::isnan(days))
+            QVERIFY2(std::isnan(program), qPrintable(QString::number(program)));
+        else
+            QCOMPARE(program, days);
     }
 
     // The date of a Julian day taken from its fields is the one its date
