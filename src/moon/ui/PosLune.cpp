@@ -211,6 +211,9 @@ void PosLune::buildLayout()
     RichTextBox1->setGeometry(Twips::rect(kRichTextBox1));
     RichTextBox1->setFont(Fonts::sansSerif(8.25));
     RichTextBox1->setTabStopDistance(Twips::toPixels(720)); // half an inch
+    // Tab moves the focus on, as from every other control; the table's tabs
+    // are the build's.
+    RichTextBox1->setTabChangesFocus(true);
     RichTextBox1->hide();
     Command7 = makeButton(this, QStringLiteral("Imprimer"), kCommand7,
                           {.font = Fonts::sansSerif(9.75), .face = kVertBouton});
