@@ -358,15 +358,21 @@ void PosLune::paintEvent(QPaintEvent *event)
     const QRegion &dirty = event->region();
     QPainter p(this);
     p.setRenderHint(QPainter::Antialiasing);
-    p.scale(1.0 / Twips::perPixel, 1.0 / Twips::perPixel);
+    // A frame's one-pixel outline runs along the inside of its bounds, on
+    // the centres of its edge pixels: the straight parts are whole white
+    // pixels, and nothing of it lies outside the frame (the year table,
+    // which starts where the month list's frame starts, covers its left
+    // edge entirely).
     QPen pen(Qt::white);
     pen.setCosmetic(true);
     p.setPen(pen);
     p.setBrush(Qt::NoBrush);
+    const double radius = kShapeRadius / Twips::perPixel;
     for (const Place &shape : {kShape1, kShape2})
         if (reachesOutline(dirty, shape))
-            p.drawRoundedRect(QRectF(shape.left, shape.top, shape.width, shape.height),
-                              kShapeRadius, kShapeRadius);
+            p.drawRoundedRect(QRectF(Twips::rect(shape)).adjusted(0.5, 0.5, -0.5, -0.5), radius,
+                              radius);
+    p.scale(1.0 / Twips::perPixel, 1.0 / Twips::perPixel);
 
     if (!dirty.intersects(moonArea()))
         return;
