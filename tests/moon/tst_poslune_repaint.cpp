@@ -99,6 +99,34 @@ private slots:
         QCOMPARE(onScreen(Windows::get<PosLune>(), reportBand()), report);
     }
 
+    // The frames are white lines inside their bounds: the month list's frame,
+    // whose left edge lies under the year table's, leaves nothing of itself
+    // beside the table.
+    void framesLieWithinTheirBounds()
+    {
+        PosLune &w = setup->openTyped();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        const QRect table = w.RichTextBox1->geometry();
+        const QRect frame = Twips::rect(120, 1800, 4815, 2775);
+        QCOMPARE(frame.left(), table.left());
+        // The straight part of the left edge, below the rounded corner.
+        const QRect edge(frame.left(), frame.top() + 20, 1, frame.height() - 40);
+        const QImage before = onScreen(w, edge.adjusted(-1, 0, 0, 0));
+        for (int y = 0; y < before.height(); ++y) {
+            QCOMPARE(QColor(before.pixel(0, y)), QColor(Qt::black));
+            QCOMPARE(QColor(before.pixel(1, y)), QColor(Qt::white));
+        }
+
+        MoonWindowSetup::type(w, "15", "01", "2009");
+        click(w.Command1);
+        QVERIFY(w.RichTextBox1->isVisible());
+        const QImage beside = onScreen(w, QRect(0, table.top(), table.left(), table.height()));
+        for (int y = 0; y < beside.height(); ++y)
+            for (int x = 0; x < beside.width(); ++x)
+                QVERIFY2(QColor(beside.pixel(x, y)) == QColor(Qt::black),
+                         qPrintable(QStringLiteral("%1, %2").arg(x).arg(y + table.top())));
+    }
+
     void realTimeTicks_data()
     {
         QTest::addColumn<QList<int>>("instant"); // year, month, day, hour, minute, second

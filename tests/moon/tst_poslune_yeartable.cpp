@@ -12,6 +12,7 @@
 #include "platform/ui/WindowRegistry.h"
 #include "pyramid/ui/Form1.h"
 
+#include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QTest>
@@ -160,6 +161,44 @@ private slots:
         QVERIFY(!w.RichTextBox1->isVisible());
         QVERIFY(!w.Command10->isVisible());
         QVERIFY(w.Command5->isEnabled());
+    }
+
+    // Tab and Shift+Tab leave the table as they leave the other controls,
+    // typing no tab into its text, and walk only what can be seen: while the
+    // table is shown, the buttons beneath it are out of the walk.
+    void tabWalksWhatTheTableLeavesInSight()
+    {
+        PosLune &w = buildTable(2009);
+        w.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&w));
+        QCOMPARE(QApplication::focusWidget(), w.RichTextBox1); // where the build leaves it
+        const QString table = w.RichTextBox1->Text();
+        const auto walk = [](Qt::Key key, int steps) {
+            QList<QWidget *> walked;
+            for (int i = 0; i < steps; ++i) {
+                QTest::keyClick(QApplication::focusWidget(), key,
+                                key == Qt::Key_Backtab ? Qt::ShiftModifier : Qt::NoModifier);
+                walked << QApplication::focusWidget();
+            }
+            return walked;
+        };
+        const QList<QWidget *> forward{w.Command7, w.Command8, w.Command10, w.Date[0],
+                                       w.Date[1],  w.Date[2],  w.Heure[0],  w.Heure[1],
+                                       w.Heure[2], w.Command3, w.Command1,  w.RichTextBox1};
+        QCOMPARE(walk(Qt::Key_Tab, 12), forward);
+        QList<QWidget *> backward(forward.rbegin() + 1, forward.rend());
+        backward << w.RichTextBox1;
+        QCOMPARE(walk(Qt::Key_Backtab, 12), backward);
+        QCOMPARE(w.RichTextBox1->Text(), table);
+        // The text stays editable.
+        QTest::keyClicks(w.RichTextBox1, "Mes phases ");
+        QCOMPARE(w.RichTextBox1->Text(), "Mes phases " + table);
+
+        // Once the table is closed, the buttons it covered are walked again.
+        QTest::mouseClick(w.Command10, Qt::LeftButton);
+        w.Date[0]->setFocus();
+        QCOMPARE(walk(Qt::Key_Backtab, 4),
+                 (QList<QWidget *>{w.Command2, w.Command4, w.Command9, w.Command6}));
     }
 
     void whatRunsDuringTheBuildCannotMoveIt()

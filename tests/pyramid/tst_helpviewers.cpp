@@ -166,11 +166,28 @@ private slots:
         QVERIFY(pages.size() > 2);
         QCOMPARE(letters(pages[0]), letters(text.mid(0, 2719)));
         QVERIFY(pagesCover(pages.mid(1), text.mid(2716)));
+        // The second page starts with the paragraph after the cut.
+        const QString secondPage = letters(pages[1]);
+        QVERIFY2(secondPage.startsWith(letters(text.mid(2719, 40))),
+                 qPrintable(pages[1].left(200)));
         // Afterwards: caret at the start, nothing selected, margin as shown.
         QCOMPARE(box.SelStart(), 0);
         QCOMPARE(box.SelLength(), 0);
         QCOMPARE(box.RightMargin(), 10000.0);
         QVERIFY(sandbox->recorder.messages.isEmpty());
+    }
+
+    // The moon help is cut between two paragraphs: the first range ends with
+    // a paragraph break and the second begins on blanks and that break, so
+    // no word is split and none is printed on both pages.
+    void moonHelpIsCutBetweenParagraphs()
+    {
+        installDocuments();
+        const QString text = Windows::get<Form4>().RichTextBox1->Text();
+        const int cut = Form4::kFirstStart + Form4::kFirstLength;
+        QCOMPARE(text.mid(cut - 2, 2), QString("\r\n"));
+        QVERIFY(!text.at(cut).isSpace());
+        QCOMPARE(letters(text.mid(Form4::kSecondStart, cut - Form4::kSecondStart)), QString());
     }
 
     void positioningHelpPrintsTheSelectionOrTheWholeText_data()

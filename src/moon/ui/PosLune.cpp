@@ -207,6 +207,9 @@ void PosLune::buildLayout()
     RichTextBox1->setGeometry(Twips::rect(kRichTextBox1));
     RichTextBox1->setFont(Fonts::sansSerif(8.25));
     RichTextBox1->setTabStopDistance(Twips::toPixels(720)); // half an inch
+    // Tab moves the focus on, as from every other control; the table's tabs
+    // are the build's.
+    RichTextBox1->setTabChangesFocus(true);
     RichTextBox1->hide();
     Command7 = makeButton(this, QStringLiteral("Imprimer"), kCommand7,
                           {.font = Fonts::sansSerif(9.75), .face = kVertBouton});
@@ -351,15 +354,21 @@ void PosLune::paintEvent(QPaintEvent *event)
     const QRegion &dirty = event->region();
     QPainter p(this);
     p.setRenderHint(QPainter::Antialiasing);
-    p.scale(1.0 / Twips::perPixel, 1.0 / Twips::perPixel);
+    // A frame's one-pixel outline runs along the inside of its bounds, on
+    // the centres of its edge pixels: the straight parts are whole white
+    // pixels, and nothing of it lies outside the frame (the year table,
+    // which starts where the month list's frame starts, covers its left
+    // edge entirely).
     QPen pen(Qt::white);
     pen.setCosmetic(true);
     p.setPen(pen);
     p.setBrush(Qt::NoBrush);
+    const double radius = kShapeRadius / Twips::perPixel;
     for (const Place &shape : {kShape1, kShape2})
         if (reachesOutline(dirty, shape))
-            p.drawRoundedRect(QRectF(shape.left, shape.top, shape.width, shape.height),
-                              kShapeRadius, kShapeRadius);
+            p.drawRoundedRect(QRectF(Twips::rect(shape)).adjusted(0.5, 0.5, -0.5, -0.5), radius,
+                              radius);
+    p.scale(1.0 / Twips::perPixel, 1.0 / Twips::perPixel);
 
     if (!dirty.intersects(moonArea()))
         return;

@@ -93,6 +93,8 @@ private:
     void Date_Change();
     void Heure_Change();
     void hideYearTable(bool alsoClose);
+    // Puts the controls beneath the year table in or out of the focus chain.
+    void setCoveredFocus(bool reachable);
     bool Lune_Annee();
     void appendToTable(const QString &text);
     void addFooter();

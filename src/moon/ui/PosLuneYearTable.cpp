@@ -85,6 +85,7 @@ void PosLune::Command1_Click()
     Command5->setEnabled(false);
     RichTextBox1->show();
     RichTextBox1->raise();
+    setCoveredFocus(false);
     for (GraphicButton *b : {Command7, Command8, Command10})
         b->raise();
     QPointer<PosLune> self(this);
@@ -104,10 +105,22 @@ void PosLune::hideYearTable(bool alsoClose)
 {
     ++buildGeneration_; // a build in progress stops: its table is gone
     RichTextBox1->hide();
+    setCoveredFocus(true);
     Command7->hide();
     Command8->hide();
     if (alsoClose)
         Command10->hide();
+}
+
+void PosLune::setCoveredFocus(bool reachable)
+{
+    // The buttons that the shown table covers take no focus: Tab and a
+    // following Enter cannot reach a button the user cannot see.
+    for (GraphicButton *b : {Command2, Command4, Command6, Command9}) {
+        b->setFocusPolicy(reachable ? Qt::StrongFocus : Qt::NoFocus);
+        if (!reachable && b->hasFocus())
+            RichTextBox1->SetFocus();
+    }
 }
 
 void PosLune::appendToTable(const QString &text)
