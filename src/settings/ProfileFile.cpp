@@ -1,16 +1,13 @@
 #include "settings/ProfileFile.h"
 
+#include "platform/AtomicWrite.h"
 #include "platform/Windows1252.h"
 
 #include "settings/FileStamp.h"
 
-#include <QDir>
 #include <QFile>
-#include <QFileInfo>
 #include <QHash>
 #include <QList>
-#include <QRegularExpression>
-#include <QSaveFile>
 
 #include <optional>
 
@@ -259,18 +256,9 @@ bool writeValue(const QString &filePath, const QString &section, const QString &
     for (const Line &line : lines)
         bytes += line.raw;
 
-    QSaveFile file(filePath);
-    if (!file.open(QIODevice::WriteOnly))
-        return false;
-    if (file.write(bytes) != bytes.size()) {
-        file.cancelWriting();
-        return false;
-    }
     const qint64 takenAt = FileStamp::now();
-    if (!file.commit()) {
-        snapshot().reset();
+    if (!AtomicWrite::replace(filePath, bytes))
         return false;
-    }
     // What was written is what the file holds; its stamp, taken after the
     // rename, is that of a change made a moment ago, so the next reads check
     // the contents again until it has settled.
@@ -279,23 +267,6 @@ bool writeValue(const QString &filePath, const QString &section, const QString &
     else
         snapshot().reset();
     return true;
-}
-
-void removeInterruptedWrites(const QString &filePath)
-{
-    const QFileInfo target(filePath);
-    const QDir folder = target.absoluteDir();
-    // The temporary file is named from the file's name: a point and six
-    // letters in place of "XXXXXX".
-    const QRegularExpression name(QRegularExpression::anchoredPattern(
-        QRegularExpression::escape(target.fileName()) + QStringLiteral("\\.[A-Za-z]{6}")));
-    const QStringList candidates = folder.entryList({target.fileName() + QStringLiteral(".??????")},
-                                                    QDir::Files | QDir::Hidden | QDir::System);
-    for (const QString &candidate : candidates) {
-        const QFileInfo file(folder.filePath(candidate));
-        if (name.match(candidate).hasMatch() && file.isFile() && !file.isSymLink())
-            QFile::remove(file.filePath());
-    }
 }
 
 int contentReads()

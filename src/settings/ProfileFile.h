@@ -27,18 +27,12 @@ QString readValue(const QString &filePath, const QString &section, const QString
 
 // Writes value under key in section, creating the file, the section and the
 // key when missing; every other line of the file is kept byte for byte. The
-// file is replaced through a temporary file and a rename, so a failure leaves
-// the old file whole. Returns false when the file could not be written, or
-// when a name or the value would break the line structure (a line break, an
-// "=" in the key or a key that begins with "[", a "]" in the section).
+// file is replaced through AtomicWrite, so a failure leaves the old file
+// whole. Returns false when the file could not be written, or when a name or
+// the value would break the line structure (a line break, an "=" in the key
+// or a key that begins with "[", a "]" in the section).
 bool writeValue(const QString &filePath, const QString &section, const QString &key,
                 const QString &value);
-
-// Removes the temporary files that a write interrupted between its
-// temporary file and its rename left beside filePath: the file's name, a
-// point and six letters, the names the writer's temporary files take.
-// Nothing else is touched.
-void removeInterruptedWrites(const QString &filePath);
 
 // The number of times a file's contents have been read from disk (tests).
 int contentReads();
