@@ -14,7 +14,8 @@
 // change made by another program moves the stamp and is seen at the next
 // read; a file changed less than two seconds ago is read again at every
 // read, since a second change within the file system's timestamp
-// granularity would leave its stamp as it was.
+// granularity would leave its stamp as it was. A write reads the file again
+// whatever its stamp says.
 namespace ProfileFile {
 
 // The longest value a read gives back; longer values are cut.
@@ -26,11 +27,13 @@ constexpr int kMaxValueLength = 254;
 QString readValue(const QString &filePath, const QString &section, const QString &key);
 
 // Writes value under key in section, creating the file, the section and the
-// key when missing; every other line of the file is kept byte for byte. The
-// file is replaced through AtomicWrite, so a failure leaves the old file
-// whole. Returns false when the file could not be written, or when a name or
-// the value would break the line structure (a line break, an "=" in the key
-// or a key that begins with "[", a "]" in the section).
+// key when missing; every other line of the file, as it is read just before
+// the write, is kept byte for byte. The file is replaced through
+// AtomicWrite, so a failure leaves the old file whole. Returns false when the
+// file could not be written, or when a name or the value would break the
+// line structure or could not be read back (a line break, blanks around a
+// name, an empty key, an "=" in the key or a key that begins with "[", a "]"
+// in the section).
 bool writeValue(const QString &filePath, const QString &section, const QString &key,
                 const QString &value);
 

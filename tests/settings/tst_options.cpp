@@ -344,6 +344,11 @@ private slots:
                                  << "[";
         QTest::newRow("blank before [") << "Options"
                                         << " [x";
+        // Names that a read, which drops the blanks around them, never finds.
+        QTest::newRow("blank before the section") << " Options" << Options::kMargeHautRoi;
+        QTest::newRow("blank after the section") << "Options " << Options::kMargeHautRoi;
+        QTest::newRow("blank before the key") << "Options" << u' ' + Options::kMargeHautRoi;
+        QTest::newRow("tab after the key") << "Options" << Options::kMargeHautRoi + u'\t';
     }
     void refusedNames()
     {
@@ -392,7 +397,8 @@ private slots:
             QCOMPARE(LireOption(Options::kSection, Options::kMethodeWarin), QStringLiteral("0"));
             QCOMPARE(LireOption(Options::kSection, Options::kMargeHautRoi), QStringLiteral("2,5"));
         }
-        QCOMPARE(ProfileFile::contentReads() - before, 0);
+        // Each write reads the file once; the reads after it read none.
+        QCOMPARE(ProfileFile::contentReads() - before, 2);
         QByteArray expected = largeFile();
         expected.replace(cp1252(QStringLiteral("Warin=1\r\n")),
                          cp1252(QStringLiteral("Warin=0\r\n")));
@@ -501,6 +507,42 @@ private slots:
         QCOMPARE(LireOption(Options::kSection, Options::kMargeHautRoi), QStringLiteral("12"));
         QCOMPARE(LireOption(Options::kSection, Options::kMargeGaucheReine), QStringLiteral("5"));
         QCOMPARE(filesIn(disk), QStringList({"Options.ini", "remplissage"}));
+    }
+
+    // Where stat answers from an attribute cache, a change made elsewhere
+    // keeps the old stamp for a while; a write then must not write back the
+    // bytes it kept. The view is bindfs over the folder, with a cache of a
+    // minute; the change is made in the folder itself.
+    void writeReadsAgainWhatACachedStampHides()
+    {
+        FileStampSettings::setSettleTime(std::chrono::milliseconds(0));
+        const QString source = dir->filePath(QStringLiteral("source"));
+        const QString view = dir->filePath(QStringLiteral("vue"));
+        QVERIFY(QDir().mkdir(source));
+        QVERIFY(QDir().mkdir(view));
+        const QString sourceIni = source + QStringLiteral("/Options.ini");
+        writeBytes(sourceIni, fixture());
+        QString whyNot;
+        const auto mounted = FileSystemFaults::PrivateMount::cachedView(source, view, whyNot);
+        if (!mounted)
+            QSKIP(qPrintable(whyNot));
+        setProgramFolderOverride(view);
+        QCOMPARE(LireOption(Options::kSection, Options::kMargeHautRoi), QStringLiteral("12"));
+        const std::optional<FileStamp> seen = FileStamp::of(Options::filePath());
+        QVERIFY(seen);
+
+        QByteArray edited = fixture();
+        edited.replace(cp1252(QStringLiteral("Chambre du Roi=12")),
+                       cp1252(QStringLiteral("Chambre du Roi=34")));
+        rewriteInPlace(sourceIni, edited);
+        if (FileStamp::of(Options::filePath()) != seen)
+            QSKIP("the view shows the change at once: no attribute cache here");
+
+        EcrireOption(Options::kSection, Options::kMethodeWarin, QStringLiteral("1"));
+        QByteArray expected = edited;
+        expected.replace(cp1252(QStringLiteral("Méthode Warin=0")),
+                         cp1252(QStringLiteral("Méthode Warin=1")));
+        QCOMPARE(fileBytes(sourceIni), expected);
     }
 
     // Only the temporary files of this program's writes go: the user's
