@@ -71,13 +71,14 @@ bool writeAll(int fd, const QByteArray &bytes)
     return true;
 }
 
-// fsync brings back the errors that a file system reports only once the data
-// leaves the cache (a full disk on some, a server's on a network one); a file
-// system that cannot sync says so with EINVAL, which is no failure of the
-// write.
+// The sync brings back the errors that a file system reports only once the
+// data leaves the cache (a full disk on some, a server's on a network one),
+// and puts the bytes on the disk before the rename makes them the file's. A
+// file system that cannot sync says so with EINVAL, which is no failure of
+// the write.
 bool synced(int fd)
 {
-    while (::fsync(fd) != 0) {
+    while (::fdatasync(fd) != 0) {
         if (errno == EINVAL || errno == ENOTSUP || errno == EROFS)
             return true;
         if (errno != EINTR)
