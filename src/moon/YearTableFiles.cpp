@@ -1,5 +1,7 @@
 #include "moon/YearTableFiles.h"
 
+#include "platform/AtomicWrite.h"
+
 #include <QDir>
 
 namespace YearTableFiles {
@@ -23,6 +25,11 @@ QString fileName(int year)
 QString filePath(const QString &programFolder, int year)
 {
     return QDir(folderPath(programFolder)).filePath(fileName(year));
+}
+
+void removeInterruptedSaves(const QString &programFolder)
+{
+    AtomicWrite::removeInterruptedWrites(folderPath(programFolder));
 }
 
 QString footer()

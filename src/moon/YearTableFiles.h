@@ -15,6 +15,11 @@ QString folderPath(const QString &programFolder);
 QString fileName(int year);
 QString filePath(const QString &programFolder, int year);
 
+// Removes the temporary files that interrupted saves left in the folder of
+// tables, and nothing else; run when the moon program starts, by the one
+// copy of the program that goes on.
+void removeInterruptedSaves(const QString &programFolder);
+
 // Three CR LF and "Vorna 2009 V:2.0.0".
 QString footer();
 

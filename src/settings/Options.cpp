@@ -1,5 +1,7 @@
 #include "settings/Options.h"
 
+#include "platform/AtomicWrite.h"
+
 #include "settings/ProfileFile.h"
 #include "settings/ProgramFolder.h"
 
@@ -20,7 +22,7 @@ QString filePath()
 
 void removeInterruptedWrites()
 {
-    ProfileFile::removeInterruptedWrites(filePath());
+    AtomicWrite::removeInterruptedWrites(programFolder());
 }
 
 } // namespace Options

@@ -23,8 +23,9 @@ inline const QString kMargeGaucheReine =
 // The full name of the settings file, in the program's folder of the moment.
 QString filePath();
 
-// Removes what interrupted writes of the settings file left beside it; run
-// at the start, by the one copy of the program that goes on.
+// Removes the temporary files that interrupted writes of the settings file
+// left beside it, and nothing else; run at the start, by the one copy of the
+// program that goes on.
 void removeInterruptedWrites();
 
 } // namespace Options

@@ -1,16 +1,13 @@
 #include "settings/ProfileFile.h"
 
+#include "platform/AtomicWrite.h"
 #include "platform/Windows1252.h"
 
 #include "settings/FileStamp.h"
 
-#include <QDir>
 #include <QFile>
-#include <QFileInfo>
 #include <QHash>
 #include <QList>
-#include <QRegularExpression>
-#include <QSaveFile>
 
 #include <optional>
 
@@ -152,10 +149,16 @@ int &contentReadCount()
 
 enum class Load { Missing, Unreadable, Read };
 
+// Whether an unchanged stamp may stand for unchanged contents. A write never
+// trusts it: where stat answers from an attribute cache (FUSE, NFS) the
+// stamp can lag behind a change made elsewhere, and a write from the kept
+// bytes would undo that change.
+enum class Stamp { Trusted, Ignored };
+
 // Brings the snapshot up to the file at path. A missing file leaves no
 // snapshot; so does one that cannot be read (a folder in its place, no
 // permission).
-Load load(const QString &path)
+Load load(const QString &path, Stamp trust)
 {
     std::optional<Snapshot> &kept = snapshot();
     const std::optional<FileStamp> seen = FileStamp::of(path);
@@ -163,7 +166,8 @@ Load load(const QString &path)
         kept.reset();
         return Load::Missing;
     }
-    if (kept && kept->path == path && kept->settled && kept->stamp == *seen)
+    if (trust == Stamp::Trusted && kept && kept->path == path && kept->settled &&
+        kept->stamp == *seen)
         return Load::Read;
 
     const qint64 takenAt = FileStamp::now();
@@ -192,7 +196,7 @@ namespace ProfileFile {
 
 QString readValue(const QString &filePath, const QString &section, const QString &key)
 {
-    if (load(filePath) != Load::Read)
+    if (load(filePath, Stamp::Trusted) != Load::Read)
         return QString();
     Snapshot &kept = *snapshot();
     if (kept.lastLookup && kept.lastLookup->section == section && kept.lastLookup->key == key)
@@ -206,13 +210,15 @@ QString readValue(const QString &filePath, const QString &section, const QString
 bool writeValue(const QString &filePath, const QString &section, const QString &key,
                 const QString &value)
 {
+    // A name with blanks around it would never be found again, since a read
+    // drops them, and each write would add another line.
     if (holdsLineBreak(section) || holdsLineBreak(key) || holdsLineBreak(value) ||
-        key.contains(u'=') || key.trimmed().startsWith(u'[') || section.contains(u']') ||
-        key.trimmed().isEmpty())
+        section != section.trimmed() || key != key.trimmed() || key.contains(u'=') ||
+        key.startsWith(u'[') || section.contains(u']') || key.isEmpty())
         return false;
 
     QByteArray old;
-    switch (load(filePath)) {
+    switch (load(filePath, Stamp::Ignored)) {
     case Load::Unreadable:
         return false; // never replace a file we could not read
     case Load::Read:
@@ -259,18 +265,9 @@ bool writeValue(const QString &filePath, const QString &section, const QString &
     for (const Line &line : lines)
         bytes += line.raw;
 
-    QSaveFile file(filePath);
-    if (!file.open(QIODevice::WriteOnly))
-        return false;
-    if (file.write(bytes) != bytes.size()) {
-        file.cancelWriting();
-        return false;
-    }
     const qint64 takenAt = FileStamp::now();
-    if (!file.commit()) {
-        snapshot().reset();
+    if (!AtomicWrite::replace(filePath, bytes))
         return false;
-    }
     // What was written is what the file holds; its stamp, taken after the
     // rename, is that of a change made a moment ago, so the next reads check
     // the contents again until it has settled.
@@ -279,23 +276,6 @@ bool writeValue(const QString &filePath, const QString &section, const QString &
     else
         snapshot().reset();
     return true;
-}
-
-void removeInterruptedWrites(const QString &filePath)
-{
-    const QFileInfo target(filePath);
-    const QDir folder = target.absoluteDir();
-    // The temporary file is named from the file's name: a point and six
-    // letters in place of "XXXXXX".
-    const QRegularExpression name(QRegularExpression::anchoredPattern(
-        QRegularExpression::escape(target.fileName()) + QStringLiteral("\\.[A-Za-z]{6}")));
-    const QStringList candidates = folder.entryList({target.fileName() + QStringLiteral(".??????")},
-                                                    QDir::Files | QDir::Hidden | QDir::System);
-    for (const QString &candidate : candidates) {
-        const QFileInfo file(folder.filePath(candidate));
-        if (name.match(candidate).hasMatch() && file.isFile() && !file.isSymLink())
-            QFile::remove(file.filePath());
-    }
 }
 
 int contentReads()

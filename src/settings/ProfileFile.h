@@ -16,7 +16,8 @@
 // updates what is kept. A change made by another program moves the stamp
 // and is seen at the next read; a file changed less than two seconds ago is
 // read again at every read, since a second change within the file system's
-// timestamp granularity would leave its stamp as it was.
+// timestamp granularity would leave its stamp as it was. A write reads the
+// file again whatever its stamp says.
 namespace ProfileFile {
 
 // The longest value a read gives back; longer values are cut.
@@ -28,19 +29,15 @@ constexpr int kMaxValueLength = 254;
 QString readValue(const QString &filePath, const QString &section, const QString &key);
 
 // Writes value under key in section, creating the file, the section and the
-// key when missing; every other line of the file is kept byte for byte. The
-// file is replaced through a temporary file and a rename, so a failure leaves
-// the old file whole. Returns false when the file could not be written, or
-// when a name or the value would break the line structure (a line break, an
-// "=" in the key or a key that begins with "[", a "]" in the section).
+// key when missing; every other line of the file, as it is read just before
+// the write, is kept byte for byte. The file is replaced through
+// AtomicWrite, so a failure leaves the old file whole. Returns false when the
+// file could not be written, or when a name or the value would break the
+// line structure or could not be read back (a line break, blanks around a
+// name, an empty key, an "=" in the key or a key that begins with "[", a "]"
+// in the section).
 bool writeValue(const QString &filePath, const QString &section, const QString &key,
                 const QString &value);
-
-// Removes the temporary files that a write interrupted between its
-// temporary file and its rename left beside filePath: the file's name, a
-// point and six letters, the names the writer's temporary files take.
-// Nothing else is touched.
-void removeInterruptedWrites(const QString &filePath);
 
 // The number of times a file's contents have been read from disk (tests).
 int contentReads();

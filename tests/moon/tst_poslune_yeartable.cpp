@@ -21,6 +21,7 @@
 #include <QTimer>
 #include <functional>
 
+#include "support/FileSystemFaults.h"
 #include "support/MoonWindowTest.h"
 #include "support/RecordingPrinterBackend.h"
 #include "support/WindowChecks.h"
@@ -30,6 +31,12 @@ using ModulePosLune::valeurs;
 namespace {
 const QString kFooter = QStringLiteral("\r\n\r\n\r\nVorna 2009 V:2.0.0");
 const QString kFolderName = QStringLiteral("Ephémérides Lunaires");
+
+QByteArray fileBytes(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
 
 QString fileName(int year)
 {
@@ -435,6 +442,62 @@ private slots:
         QCOMPARE(sandbox->recorder.messages.size(), 1);
         QCOMPARE(sandbox->recorder.messages.front().icon, Messages::Icon::Critical);
         QVERIFY(sandbox->recorder.messages.front().text.contains("n'ont pas pu être sauvegardées"));
+    }
+
+    // A save that cannot be completed is reported as one into a folder that
+    // cannot be made, and the table saved before stays byte for byte. The
+    // folder of tables is a small tmpfs, filled until no byte or one page
+    // stays free.
+    void savingOnAFullDiskIsReported_data()
+    {
+        QTest::addColumn<qint64>("spare");
+        QTest::newRow("no room") << qint64(0);
+        QTest::newRow("room for one page") << qint64(4096);
+    }
+    void savingOnAFullDiskIsReported()
+    {
+        QFETCH(qint64, spare);
+        QVERIFY(QDir(sandbox->folder.path()).mkdir(kFolderName));
+        QString whyNot;
+        const auto mounted = FileSystemFaults::PrivateMount::tmpfs(folder(), 256 * 1024, whyNot);
+        if (!mounted)
+            QSKIP(qPrintable(whyNot));
+        PosLune &w = buildTable(2009);
+        w.Command8_Click();
+        const QString path = QDir(folder()).filePath(fileName(2009));
+        const QByteArray before = fileBytes(path);
+        QVERIFY(before.size() > 4096); // the next save, a footer longer, stops within it
+        sandbox->recorder.clear();
+        QVERIFY(FileSystemFaults::fillUntil(folder(), spare));
+
+        w.Command8_Click();
+        QCOMPARE(sandbox->recorder.messages.size(), 1);
+        QCOMPARE(sandbox->recorder.messages.front().icon, Messages::Icon::Critical);
+        QVERIFY(sandbox->recorder.messages.front().text.contains("n'ont pas pu être sauvegardées"));
+        QCOMPARE(fileBytes(path), before);
+        QCOMPARE(QDir(folder()).entryList(QDir::Files | QDir::Hidden, QDir::Name),
+                 QStringList({fileName(2009), "remplissage"}));
+    }
+
+    // What a save killed between its temporary file and its rename leaves in
+    // the folder of tables goes when the moon program starts; the user's own
+    // files stay, whatever their names.
+    void interruptedSavesAreRemovedAtStart()
+    {
+        QVERIFY(QDir(sandbox->folder.path()).mkdir(kFolderName));
+        const QString leftover =
+            FileSystemFaults::killedWrite(QDir(folder()).filePath(fileName(2009)));
+        QVERIFY2(!leftover.isEmpty(), "no writer was killed within its write");
+        const QStringList userFiles = {fileName(2009) + ".sauve", fileName(2009) + ".abcdef",
+                                       "notes.txt"};
+        for (const QString &name : userFiles) {
+            QFile f(QDir(folder()).filePath(name));
+            QVERIFY(f.open(QIODevice::WriteOnly));
+        }
+        Windows::get<PosLune>();
+        QVERIFY(!QFile::exists(leftover));
+        for (const QString &name : userFiles)
+            QVERIFY2(QFile::exists(QDir(folder()).filePath(name)), qPrintable(name));
     }
 
     void openingTheFolder_data()

@@ -19,6 +19,7 @@
 #include <QTest>
 
 #include "support/FieldMenu.h"
+#include "support/FileSystemFaults.h"
 #include "support/KindTexts.h"
 #include "support/ProgramSandbox.h"
 
@@ -97,9 +98,11 @@ private slots:
     void startRemovesInterruptedWrites()
     {
         QFETCH(bool, secondCopy);
-        const QString leftover = sandbox->folder.filePath("Options.ini.mnAaIt");
+        const QString leftover = FileSystemFaults::killedWrite(Options::filePath());
+        QVERIFY2(!leftover.isEmpty(), "no writer was killed within its write");
+        const QString copy = sandbox->folder.filePath("Options.ini.backup");
         {
-            QFile file(leftover);
+            QFile file(copy);
             QVERIFY(file.open(QIODevice::WriteOnly));
             file.write("[Options]\r\n");
         }
@@ -109,6 +112,7 @@ private slots:
             SingleInstance::reset();
         }
         Windows::get<Form1>();
+        QVERIFY(QFile::exists(copy));
         QCOMPARE(QFile::exists(leftover), secondCopy);
     }
 

@@ -1,3 +1,4 @@
+#include "platform/AtomicWrite.h"
 #include "platform/Windows1252.h"
 #include "settings/FileStamp.h"
 #include "settings/MethodKeys.h"
@@ -10,6 +11,8 @@
 #include <QFileInfo>
 #include <QTemporaryDir>
 #include <QTest>
+
+#include "support/FileSystemFaults.h"
 
 #include <cstdio>
 #include <unistd.h>
@@ -68,6 +71,25 @@ QByteArray largeFile()
     for (int i = 0; bytes.size() < 1 << 20; ++i)
         bytes += "Cle" + QByteArray::number(i) + "=valeur de remplissage\r\n";
     return bytes;
+}
+
+// The fixture with the four margin keys and about 6.7 kB of other keys:
+// more than one page of a file system, so that a write can stop within it.
+QByteArray fileOfTwoPages()
+{
+    QByteArray bytes = fixture();
+    bytes.replace("\r\n\r\n[Autre]", "\r\n" + cp1252(Options::kMargeGaucheRoi) + "=3\r\n" +
+                                         cp1252(Options::kMargeHautReine) + "=4\r\n" +
+                                         cp1252(Options::kMargeGaucheReine) + "=5\r\n\r\n[Autre]");
+    bytes += "[Remplissage]\r\n";
+    for (int i = 0; bytes.size() < 6700; ++i)
+        bytes += "Cle" + QByteArray::number(i) + "=valeur de remplissage\r\n";
+    return bytes;
+}
+
+QStringList filesIn(const QString &folder)
+{
+    return QDir(folder).entryList(QDir::Files | QDir::Hidden, QDir::Name);
 }
 
 } // namespace
@@ -311,19 +333,30 @@ private slots:
         QCOMPARE(LireOption(Options::kSection, Options::kMethodeCourante), QStringLiteral("1"));
     }
 
-    void refusesKeysThatReadAsSections_data()
+    void refusedNames_data()
     {
+        QTest::addColumn<QString>("section");
         QTest::addColumn<QString>("key");
-        QTest::newRow("[x]") << "[x]";
-        QTest::newRow("[ alone") << "[";
-        QTest::newRow("blank before [") << " [x";
+        // Keys that would read back as a section line.
+        QTest::newRow("[x]") << "Options"
+                             << "[x]";
+        QTest::newRow("[ alone") << "Options"
+                                 << "[";
+        QTest::newRow("blank before [") << "Options"
+                                        << " [x";
+        // Names that a read, which drops the blanks around them, never finds.
+        QTest::newRow("blank before the section") << " Options" << Options::kMargeHautRoi;
+        QTest::newRow("blank after the section") << "Options " << Options::kMargeHautRoi;
+        QTest::newRow("blank before the key") << "Options" << u' ' + Options::kMargeHautRoi;
+        QTest::newRow("tab after the key") << "Options" << Options::kMargeHautRoi + u'\t';
     }
-    void refusesKeysThatReadAsSections()
+    void refusedNames()
     {
+        QFETCH(QString, section);
         QFETCH(QString, key);
         writeBytes(iniPath(), fixture());
-        QVERIFY(!ProfileFile::writeValue(iniPath(), Options::kSection, key, QStringLiteral("]1")));
-        EcrireOption(Options::kSection, key, QStringLiteral("]1"));
+        QVERIFY(!ProfileFile::writeValue(iniPath(), section, key, QStringLiteral("]1")));
+        EcrireOption(section, key, QStringLiteral("]1"));
         QCOMPARE(fileBytes(iniPath()), fixture());
         QCOMPARE(LireOption(Options::kSection, Options::kMargeHautRoi), QStringLiteral("12"));
     }
@@ -364,7 +397,8 @@ private slots:
             QCOMPARE(LireOption(Options::kSection, Options::kMethodeWarin), QStringLiteral("0"));
             QCOMPARE(LireOption(Options::kSection, Options::kMargeHautRoi), QStringLiteral("2,5"));
         }
-        QCOMPARE(ProfileFile::contentReads() - before, 0);
+        // Each write reads the file once; the reads after it read none.
+        QCOMPARE(ProfileFile::contentReads() - before, 2);
         QByteArray expected = largeFile();
         expected.replace(cp1252(QStringLiteral("Warin=1\r\n")),
                          cp1252(QStringLiteral("Warin=0\r\n")));
@@ -432,46 +466,147 @@ private slots:
                      QStringLiteral("1"));
     }
 
-    void interruptedWritesAreRemoved_data()
+    // A write that cannot be completed leaves the old file byte for byte and
+    // says so; the Part that drops the flag shows nothing. The file system is
+    // a small tmpfs, filled until no byte or one page stays free.
+    void fullDiskLeavesTheFileAsItWas_data()
     {
-        QTest::addColumn<QString>("name");
-        QTest::addColumn<bool>("removed");
-        QTest::newRow("six letters") << "Options.ini.mnAaIt" << true;
-        QTest::newRow("other six letters") << "Options.ini.LWKiZz" << true;
-        QTest::newRow("a digit") << "Options.ini.mnAaI7" << false;
-        QTest::newRow("five letters") << "Options.ini.mnAaI" << false;
-        QTest::newRow("seven letters") << "Options.ini.mnAaItx" << false;
-        QTest::newRow("other case") << "options.ini.mnAaIt" << false;
-        QTest::newRow("other file's") << "Autre.ini.mnAaIt" << false;
-        QTest::newRow("longer name") << "XOptions.ini.mnAaIt" << false;
-        QTest::newRow("the file itself") << "Options.ini" << false;
-        QTest::newRow("a copy") << "Options.ini.bak" << false;
+        QTest::addColumn<qint64>("spare");
+        QTest::addColumn<bool>("firstStart"); // else a margin written
+        QTest::newRow("no room") << qint64(0) << false;
+        QTest::newRow("room for one page of two") << qint64(4096) << false;
+        QTest::newRow("first start, no room: the margins stay") << qint64(0) << true;
     }
+    void fullDiskLeavesTheFileAsItWas()
+    {
+        QFETCH(qint64, spare);
+        QFETCH(bool, firstStart);
+        const QString disk = dir->filePath(QStringLiteral("disque"));
+        QVERIFY(QDir().mkdir(disk));
+        QString whyNot;
+        const auto mounted = FileSystemFaults::PrivateMount::tmpfs(disk, 64 * 1024, whyNot);
+        if (!mounted)
+            QSKIP(qPrintable(whyNot));
+        setProgramFolderOverride(disk);
+        QByteArray before = fileOfTwoPages();
+        if (firstStart) // no method keys yet
+            before.replace(cp1252(QStringLiteral("Méthode Warin=0\r\nAutre Méthode la Plus "
+                                                 "Courante=1\r\n")),
+                           "");
+        writeBytes(Options::filePath(), before);
+        QVERIFY(FileSystemFaults::fillUntil(disk, spare));
+
+        if (firstStart) {
+            QVERIFY(!MethodKeys::atStart());
+        } else {
+            QVERIFY(!ProfileFile::writeValue(Options::filePath(), Options::kSection,
+                                             Options::kMargeHautRoi, QStringLiteral("7")));
+            EcrireOption(Options::kSection, Options::kMargeHautRoi, QStringLiteral("7"));
+        }
+        QCOMPARE(fileBytes(Options::filePath()), before);
+        QCOMPARE(LireOption(Options::kSection, Options::kMargeHautRoi), QStringLiteral("12"));
+        QCOMPARE(LireOption(Options::kSection, Options::kMargeGaucheReine), QStringLiteral("5"));
+        QCOMPARE(filesIn(disk), QStringList({"Options.ini", "remplissage"}));
+    }
+
+    // Where stat answers from an attribute cache, a change made elsewhere
+    // keeps the old stamp for a while; a write then must not write back the
+    // bytes it kept. The view is bindfs over the folder, with a cache of a
+    // minute; the change is made in the folder itself.
+    void writeReadsAgainWhatACachedStampHides()
+    {
+        FileStampSettings::setSettleTime(std::chrono::milliseconds(0));
+        const QString source = dir->filePath(QStringLiteral("source"));
+        const QString view = dir->filePath(QStringLiteral("vue"));
+        QVERIFY(QDir().mkdir(source));
+        QVERIFY(QDir().mkdir(view));
+        const QString sourceIni = source + QStringLiteral("/Options.ini");
+        writeBytes(sourceIni, fixture());
+        QString whyNot;
+        const auto mounted = FileSystemFaults::PrivateMount::cachedView(source, view, whyNot);
+        if (!mounted)
+            QSKIP(qPrintable(whyNot));
+        setProgramFolderOverride(view);
+        QCOMPARE(LireOption(Options::kSection, Options::kMargeHautRoi), QStringLiteral("12"));
+        const std::optional<FileStamp> seen = FileStamp::of(Options::filePath());
+        QVERIFY(seen);
+
+        QByteArray edited = fixture();
+        edited.replace(cp1252(QStringLiteral("Chambre du Roi=12")),
+                       cp1252(QStringLiteral("Chambre du Roi=34")));
+        rewriteInPlace(sourceIni, edited);
+        if (FileStamp::of(Options::filePath()) != seen)
+            QSKIP("the view shows the change at once: no attribute cache here");
+
+        EcrireOption(Options::kSection, Options::kMethodeWarin, QStringLiteral("1"));
+        QByteArray expected = edited;
+        expected.replace(cp1252(QStringLiteral("Méthode Warin=0")),
+                         cp1252(QStringLiteral("Méthode Warin=1")));
+        QCOMPARE(fileBytes(sourceIni), expected);
+    }
+
+    // Only the temporary files of this program's writes go: the user's
+    // copies beside the file stay, whatever their names. The leftover is
+    // made by killing a writer between its temporary file and its rename.
     void interruptedWritesAreRemoved()
     {
-        QFETCH(QString, name);
-        QFETCH(bool, removed);
         writeBytes(iniPath(), fixture());
-        const QString path = dir->filePath(name);
-        writeBytes(path, "[Options]\r\n");
+        const QStringList userFiles = {"Options.ini.backup",
+                                       "Options.ini.ancien",
+                                       "Options.ini.origin",
+                                       "Options.ini.BACKUP",
+                                       "Options.ini.mnAaIt",
+                                       "Options.ini.bak",
+                                       "options.ini.abcdef",
+                                       ".Options.ini.zuzezizu-tmp-abc",
+                                       ".Options.ini.zuzezizu-tmp-ABCDEFGH"};
+        for (const QString &name : userFiles)
+            writeBytes(dir->filePath(name), "[Options]\r\n");
+        const QString leftover = FileSystemFaults::killedWrite(iniPath());
+        QVERIFY2(!leftover.isEmpty(), "no writer was killed within its write");
         const QByteArray settings = fileBytes(iniPath());
+        // A killed write leaves the old file or the whole new one.
+        QVERIFY(settings == fixture() || settings == FileSystemFaults::killedWriteBytes());
+
         Options::removeInterruptedWrites();
-        QCOMPARE(QFile::exists(path), !removed);
+        QStringList kept = userFiles; // and not the leftover
+        kept << "Options.ini";
+        kept.sort();
+        QCOMPARE(filesIn(dir->path()), kept);
         QCOMPARE(fileBytes(iniPath()), settings);
     }
 
     void interruptedWritesSparesFoldersAndLinks()
     {
-        const QString folder = dir->filePath(QStringLiteral("Options.ini.abcDEF"));
+        const QString folder = dir->filePath(QStringLiteral(".Options.ini.zuzezizu-tmp-abcdefgh"));
         QVERIFY(QDir().mkdir(folder));
         const QString target = dir->filePath(QStringLiteral("garde"));
         writeBytes(target, "x");
-        const QString link = dir->filePath(QStringLiteral("Options.ini.ghiJKL"));
+        const QString link = dir->filePath(QStringLiteral(".Options.ini.zuzezizu-tmp-ijklmnop"));
+        QVERIFY(AtomicWrite::isTemporaryName(QFileInfo(link).fileName()));
         QVERIFY(QFile::link(target, link));
         Options::removeInterruptedWrites();
         QVERIFY(QFileInfo(folder).isDir());
         QVERIFY(QFileInfo(link).isSymLink());
         QVERIFY(QFile::exists(target));
+    }
+
+    // What the writer keeps of the file it replaces, as the earlier writer
+    // did: its permissions, and a link, whose target is written.
+    void writeKeepsPermissionsAndLinks()
+    {
+        const QString target = dir->filePath(QStringLiteral("vrai.ini"));
+        writeBytes(target, fixture());
+        QVERIFY(
+            QFile::setPermissions(target, QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup));
+        QVERIFY(QFile::link(target, iniPath()));
+        EcrireOption(Options::kSection, Options::kMargeHautRoi, QStringLiteral("5"));
+        QVERIFY(QFileInfo(iniPath()).isSymLink());
+        QCOMPARE(LireOption(Options::kSection, Options::kMargeHautRoi), QStringLiteral("5"));
+        QCOMPARE(QFile::permissions(target), QFile::ReadOwner | QFile::WriteOwner |
+                                                 QFile::ReadUser | QFile::WriteUser |
+                                                 QFile::ReadGroup);
+        QCOMPARE(filesIn(dir->path()), QStringList({"Options.ini", "vrai.ini"}));
     }
 
     void methodFromOptions_data()

@@ -4,6 +4,7 @@
 #include "moon/MoonMessages.h"
 #include "moon/MoonProgramValues.h"
 #include "moon/MoonReport.h"
+#include "moon/YearTableFiles.h"
 #include "moon/ui/About.h"
 #include "moon/ui/CaptionLabel.h"
 #include "moon/ui/MoonColours.h"
@@ -16,6 +17,7 @@
 #include "platform/ui/RichTextBox.h"
 #include "platform/ui/WindowRegistry.h"
 #include "pyramid/ui/MainWindow.h"
+#include "settings/ProgramFolder.h"
 #include "settings/ui/WindowUtilities.h"
 
 #include <QDesktopServices>
@@ -258,6 +260,7 @@ void PosLune::Load()
         WindowRegistry::instance().endProgram();
         return;
     }
+    YearTableFiles::removeInterruptedSaves(programFolder());
     RetireMenuFermer(this);
     MettreAuPremierPlan(this);
 

@@ -1,11 +1,11 @@
 #include "platform/ui/RichTextBox.h"
 
+#include "platform/AtomicWrite.h"
 #include "platform/Twips.h"
 #include "platform/ui/BoxText.h"
 #include "platform/ui/RtfWriter.h"
 
 #include <QFile>
-#include <QSaveFile>
 #include <QTextCursor>
 #include <QTextDocument>
 #include <QTextDocumentFragment>
@@ -36,13 +36,7 @@ bool RichTextBox::LoadFile(const QString &path)
 
 bool RichTextBox::SaveFile(const QString &path) const
 {
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return false;
-    const QByteArray data = RtfWriter::write(*document());
-    if (file.write(data) != data.size())
-        return false;
-    return file.commit();
+    return AtomicWrite::replace(path, RtfWriter::write(*document()));
 }
 
 QString RichTextBox::Text() const
