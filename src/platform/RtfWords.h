@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <cstddef>
 
 // The RTF control words that the reader acts on.
 namespace RtfWords {
@@ -56,8 +57,9 @@ enum class Word {
     Unicode,
     UnicodeSkip,
     Bin,
-    Character, // a word that stands for one character (\emdash, \bullet...)
+    Character, // a word that stands for one character (\emdash, \bullet...); the last
 };
+constexpr std::size_t wordCount = std::size_t(Word::Character) + 1;
 
 struct Info {
     Word word;

@@ -12,6 +12,14 @@ LineControl::LineControl(QWidget *owner, float x1, float y1, float x2, float y2)
 {
 }
 
+std::unique_ptr<LineControl> makeLine(QWidget *owner, const LineDesign &design)
+{
+    auto line = std::make_unique<LineControl>(owner, design.x1, design.y1, design.x2, design.y2);
+    line->setBorderStyle(design.style);
+    line->setBorderWidth(design.width);
+    return line;
+}
+
 void LineControl::setX1(float v)
 {
     x1_ = v;

@@ -2,6 +2,7 @@
 
 #include <QColor>
 #include <QObject>
+#include <memory>
 
 class QPainter;
 class QWidget;
@@ -49,3 +50,14 @@ private:
     Style style_ = Style::Solid;
     bool visible_ = true;
 };
+
+// A line of a window's design: its number in the window's array of lines,
+// its ends in twips of the client area, its style and its width in pixels.
+struct LineDesign {
+    int number;
+    float x1, y1, x2, y2;
+    LineControl::Style style = LineControl::Style::Solid;
+    int width = 1;
+};
+
+std::unique_ptr<LineControl> makeLine(QWidget *owner, const LineDesign &design);

@@ -351,13 +351,13 @@ private:
 
     void handleWord(const RtfWords::Info &info, bool hasParam, int param)
     {
-        State &s = state();
         if (info.word == Word::Bin) {
             flushBytes();
             const long long left = end - p;
-            p += std::clamp<long long>(hasParam ? param : 0, 0, left);
+            p += std::clamp<long long>(param, 0, left);
             return;
         }
+        State &s = state();
         if (s.destination == Destination::Skip)
             return;
         if (skipFallback > 0) {
@@ -365,170 +365,181 @@ private:
             return;
         }
         flushBytes();
-        const int on = hasParam ? param : 1;
-        switch (info.word) {
-        case Word::Rtf:
-        case Word::Ansi:
-            break;
-        case Word::Mac:
-            codePage = 10000;
-            break;
-        case Word::Pc:
-            codePage = 437;
-            break;
-        case Word::Pca:
-            codePage = 850;
-            break;
-        case Word::AnsiCpg:
-            if (hasParam && param > 0)
-                codePage = param;
-            break;
-        case Word::Deff:
-            defaultFont = hasParam ? param : 0;
-            break;
-        case Word::FontTable:
-            s.destination = Destination::FontTable;
-            break;
-        case Word::ColorTable:
-            s.destination = Destination::ColorTable;
-            colorRed = colorGreen = colorBlue = -1;
-            break;
-        case Word::SkippedDestination:
-            s.destination = Destination::Skip;
-            break;
-        case Word::Font:
-            if (s.destination == Destination::FontTable) {
-                commitFont();
-                fontNumber = hasParam ? param : 0;
-            } else if (s.destination == Destination::Text) {
-                s.chars.font = hasParam ? param : 0;
-            }
-            break;
-        case Word::FontCharset:
-            if (s.destination == Destination::FontTable)
-                fontCharset = param;
-            break;
-        case Word::FontSize:
-            s.chars.halfPoints = hasParam && param > 0 ? std::min(param, 3276) : 24;
-            break;
-        case Word::Bold:
-            s.chars.bold = on != 0;
-            break;
-        case Word::Italic:
-            s.chars.italic = on != 0;
-            break;
-        case Word::Underline:
-            s.chars.underline = on != 0;
-            break;
-        case Word::UnderlineNone:
-            s.chars.underline = false;
-            break;
-        case Word::Strike:
-            s.chars.strike = on != 0;
-            break;
-        case Word::Hidden:
-            s.chars.hidden = on != 0;
-            break;
-        case Word::Plain:
-            s.chars = CharProps{};
-            break;
-        case Word::Pard:
-            s.para = ParaProps{};
-            changed(s.para);
-            break;
-        case Word::AlignLeft:
-            changed(s.para).alignment = Qt::AlignLeft;
-            break;
-        case Word::AlignCenter:
-            changed(s.para).alignment = Qt::AlignHCenter;
-            break;
-        case Word::AlignRight:
-            changed(s.para).alignment = Qt::AlignRight;
-            break;
-        case Word::AlignJustify:
-            changed(s.para).alignment = Qt::AlignJustify;
-            break;
-        case Word::LeftIndent:
-            changed(s.para).left = std::clamp(param, -maxTwips, maxTwips);
-            break;
-        case Word::RightIndent:
-            changed(s.para).right = std::clamp(param, -maxTwips, maxTwips);
-            break;
-        case Word::FirstLineIndent:
-            changed(s.para).firstLine = std::clamp(param, -maxTwips, maxTwips);
-            break;
-        case Word::SpaceBefore:
-            changed(s.para).before = std::clamp(param, 0, maxTwips);
-            break;
-        case Word::SpaceAfter:
-            changed(s.para).after = std::clamp(param, 0, maxTwips);
-            break;
-        case Word::LineSpacing:
-            changed(s.para).lineSpacing = std::clamp(param, -maxTwips, maxTwips);
-            break;
-        case Word::LineSpacingMultiple:
-            changed(s.para).lineMultiple = on != 0;
-            break;
-        case Word::TabRight:
-            changed(s.para).nextTabType = QTextOption::RightTab;
-            break;
-        case Word::TabCenter:
-            changed(s.para).nextTabType = QTextOption::CenterTab;
-            break;
-        case Word::TabDecimal:
-            changed(s.para).nextTabType = QTextOption::DelimiterTab;
-            break;
-        case Word::TabStop:
-            addTabStop(changed(s.para), std::clamp(param, 0, maxTwips));
-            break;
-        case Word::TabBar:
-            changed(s.para).nextTabType = QTextOption::LeftTab;
-            break;
-        case Word::Par:
-        case Word::Row:
-            paragraph();
-            break;
-        case Word::Line:
-            appendChar(QChar::LineSeparator);
-            break;
-        case Word::Tab:
-        case Word::Cell:
-            appendChar(u'\t');
-            break;
-        case Word::Foreground:
-            s.chars.foreground = std::max(0, param);
-            break;
-        case Word::Background:
-            s.chars.background = std::max(0, param);
-            break;
-        case Word::Red:
-            colorRed = std::clamp(param, 0, 255);
-            break;
-        case Word::Green:
-            colorGreen = std::clamp(param, 0, 255);
-            break;
-        case Word::Blue:
-            colorBlue = std::clamp(param, 0, 255);
-            break;
-        case Word::Unicode: {
-            if (!hasParam)
-                break;
-            const int code = param < 0 ? param + 65536 : param;
-            if (code >= 0 && code <= 0xFFFF)
-                appendUnicode(static_cast<char16_t>(code));
-            skipFallback = s.unicodeSkip;
-            break;
-        }
-        case Word::UnicodeSkip:
-            s.unicodeSkip = std::clamp(hasParam ? param : 1, 0, 10);
-            break;
-        case Word::Character:
-            appendChar(QChar(info.character));
-            break;
-        case Word::Bin:
-            break;
+        handlerOf(info.word)(*this, s, {hasParam, param, info.character});
+    }
+
+    // What a control word gives its handler: whether it has a parameter, the
+    // parameter (0 when it has none) and the character a character word
+    // stands for.
+    struct Param {
+        bool given;
+        int value;
+        char16_t character;
+        // A switch is on without a parameter, off with a 0 (\b0).
+        bool on() const { return !given || value != 0; }
+    };
+    using Handler = void (*)(Parser &, State &, const Param &);
+
+    // What each control word does, in the order of RtfWords::Word.
+    static Handler handlerOf(Word word)
+    {
+        static constexpr std::pair<Word, Handler> handlers[] = {
+            {Word::Rtf, ignore},
+            {Word::Ansi, ignore},
+            {Word::Mac, setCodePage<10000>},
+            {Word::Pc, setCodePage<437>},
+            {Word::Pca, setCodePage<850>},
+            {Word::AnsiCpg, setCodePage<0>},
+            {Word::Deff, [](Parser &r, State &, const Param &x) { r.defaultFont = x.value; }},
+            {Word::FontTable, enter<Destination::FontTable>},
+            {Word::ColorTable, colorTable},
+            {Word::SkippedDestination, enter<Destination::Skip>},
+            {Word::Font, font},
+            {Word::FontCharset, fontCharsetOf},
+            {Word::FontSize, fontSize},
+            {Word::Bold, charSwitch<&CharProps::bold>},
+            {Word::Italic, charSwitch<&CharProps::italic>},
+            {Word::Underline, charSwitch<&CharProps::underline>},
+            {Word::UnderlineNone,
+             [](Parser &, State &s, const Param &) { s.chars.underline = false; }},
+            {Word::Strike, charSwitch<&CharProps::strike>},
+            {Word::Hidden, charSwitch<&CharProps::hidden>},
+            {Word::Plain, [](Parser &, State &s, const Param &) { s.chars = CharProps{}; }},
+            {Word::Pard, pard},
+            {Word::AlignLeft, align<Qt::AlignLeft>},
+            {Word::AlignCenter, align<Qt::AlignHCenter>},
+            {Word::AlignRight, align<Qt::AlignRight>},
+            {Word::AlignJustify, align<Qt::AlignJustify>},
+            {Word::LeftIndent, paraLength<&ParaProps::left, -maxTwips>},
+            {Word::RightIndent, paraLength<&ParaProps::right, -maxTwips>},
+            {Word::FirstLineIndent, paraLength<&ParaProps::firstLine, -maxTwips>},
+            {Word::SpaceBefore, paraLength<&ParaProps::before, 0>},
+            {Word::SpaceAfter, paraLength<&ParaProps::after, 0>},
+            {Word::LineSpacing, paraLength<&ParaProps::lineSpacing, -maxTwips>},
+            {Word::LineSpacingMultiple, lineMultiple},
+            {Word::TabStop, tabStop},
+            {Word::TabRight, nextTab<QTextOption::RightTab>},
+            {Word::TabCenter, nextTab<QTextOption::CenterTab>},
+            {Word::TabDecimal, nextTab<QTextOption::DelimiterTab>},
+            {Word::TabBar, nextTab<QTextOption::LeftTab>},
+            {Word::Par, endParagraph},
+            {Word::Line, insert<QChar::LineSeparator>},
+            {Word::Tab, insert<u'\t'>},
+            {Word::Cell, insert<u'\t'>},
+            {Word::Row, endParagraph},
+            {Word::Foreground, colourIndex<&CharProps::foreground>},
+            {Word::Background, colourIndex<&CharProps::background>},
+            {Word::Red, colourPart<&Parser::colorRed>},
+            {Word::Green, colourPart<&Parser::colorGreen>},
+            {Word::Blue, colourPart<&Parser::colorBlue>},
+            {Word::Unicode, unicode},
+            {Word::UnicodeSkip, unicodeSkip},
+            {Word::Bin, ignore}, // its data is passed over before (handleWord)
+            {Word::Character, character},
+        };
+        static_assert(std::size(handlers) == RtfWords::wordCount);
+        static_assert(std::ranges::all_of(
+            handlers, [i = 0](const auto &h) mutable { return h.first == Word(i++); }));
+        return handlers[std::size_t(word)].second;
+    }
+
+    static void ignore(Parser &, State &, const Param &) {}
+    // A code page, or that of the parameter for 0 (\ansicpg).
+    template <int page> static void setCodePage(Parser &r, State &, const Param &x)
+    {
+        if (page != 0)
+            r.codePage = page;
+        else if (x.value > 0)
+            r.codePage = x.value;
+    }
+    template <Destination destination> static void enter(Parser &, State &s, const Param &)
+    {
+        s.destination = destination;
+    }
+    static void colorTable(Parser &r, State &s, const Param &)
+    {
+        s.destination = Destination::ColorTable;
+        r.colorRed = r.colorGreen = r.colorBlue = -1;
+    }
+    // A font of the font table, or the font of the text.
+    static void font(Parser &r, State &s, const Param &x)
+    {
+        if (s.destination == Destination::FontTable) {
+            r.commitFont();
+            r.fontNumber = x.value;
+        } else if (s.destination == Destination::Text) {
+            s.chars.font = x.value;
         }
     }
+    static void fontCharsetOf(Parser &r, State &s, const Param &x)
+    {
+        if (s.destination == Destination::FontTable)
+            r.fontCharset = x.value;
+    }
+    static void fontSize(Parser &, State &s, const Param &x)
+    {
+        s.chars.halfPoints = x.value > 0 ? std::min(x.value, 3276) : 24;
+    }
+    template <bool CharProps::*flag> static void charSwitch(Parser &, State &s, const Param &x)
+    {
+        s.chars.*flag = x.on();
+    }
+    static void pard(Parser &r, State &s, const Param &)
+    {
+        s.para = ParaProps{};
+        r.changed(s.para);
+    }
+    template <Qt::AlignmentFlag alignment> static void align(Parser &r, State &s, const Param &)
+    {
+        r.changed(s.para).alignment = alignment;
+    }
+    // A length in twips, cut to the range from `least` to 22 inches.
+    template <int ParaProps::*length, int least>
+    static void paraLength(Parser &r, State &s, const Param &x)
+    {
+        r.changed(s.para).*length = std::clamp(x.value, least, maxTwips);
+    }
+    static void lineMultiple(Parser &r, State &s, const Param &x)
+    {
+        r.changed(s.para).lineMultiple = x.on();
+    }
+    static void tabStop(Parser &r, State &s, const Param &x)
+    {
+        addTabStop(r.changed(s.para), std::clamp(x.value, 0, maxTwips));
+    }
+    template <QTextOption::TabType type> static void nextTab(Parser &r, State &s, const Param &)
+    {
+        r.changed(s.para).nextTabType = type;
+    }
+    static void endParagraph(Parser &r, State &, const Param &) { r.paragraph(); }
+    template <char16_t c> static void insert(Parser &r, State &, const Param &)
+    {
+        r.appendChar(QChar(c));
+    }
+    template <int CharProps::*colour> static void colourIndex(Parser &, State &s, const Param &x)
+    {
+        s.chars.*colour = std::max(0, x.value);
+    }
+    template <int Parser::*part> static void colourPart(Parser &r, State &, const Param &x)
+    {
+        r.*part = std::clamp(x.value, 0, 255);
+    }
+    // A character by its UTF-16 code, negative above 32767, then the
+    // fallback bytes that stand for it skipped.
+    static void unicode(Parser &r, State &s, const Param &x)
+    {
+        if (!x.given)
+            return;
+        const int code = x.value < 0 ? x.value + 65536 : x.value;
+        if (code >= 0 && code <= 0xFFFF)
+            r.appendUnicode(static_cast<char16_t>(code));
+        r.skipFallback = s.unicodeSkip;
+    }
+    static void unicodeSkip(Parser &, State &s, const Param &x)
+    {
+        s.unicodeSkip = std::clamp(x.given ? x.value : 1, 0, 10);
+    }
+    static void character(Parser &r, State &, const Param &x) { r.appendChar(QChar(x.character)); }
 
     ParaProps &changed(ParaProps &para)
     {

@@ -26,13 +26,7 @@ using Style = LineControl::Style;
 constexpr char kTooltipProperty[] = "moveTooltip";
 
 // The drawing: a pyramid seen from the front right, with its king's chamber
-// as a dotted box. Twips of the client area.
-struct LineDesign {
-    int number;
-    float x1, y1, x2, y2;
-    Style style;
-    int width;
-};
+// as a dotted box.
 constexpr LineDesign kDrawing[] = {
     {1, 2280, 9480, 6600, 5160, Style::Solid, 3},      // left edge of the front face
     {2, 10440, 9480, 6600, 5160, Style::Solid, 3},     // right edge of the front face
@@ -239,11 +233,8 @@ void Form2::buildLayout()
     connect(Command4, &QPushButton::clicked, this, [this] { Command4_Click(); });
     Frame5->hide();
 
-    for (const LineDesign &d : kDrawing) {
-        Line[d.number] = std::make_unique<LineControl>(this, d.x1, d.y1, d.x2, d.y2);
-        Line[d.number]->setBorderStyle(d.style);
-        Line[d.number]->setBorderWidth(d.width);
-    }
+    for (const LineDesign &d : kDrawing)
+        Line[d.number] = makeLine(this, d);
 
     centerOnScreen();
 }
