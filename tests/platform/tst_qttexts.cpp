@@ -25,7 +25,8 @@ namespace {
 
 // A program folder with a long path, as the messages of the year tables
 // quote it.
-const QString kProgramFolder = "/home/utilisateur/Programmes/Zuzezizu de Tesmor";
+const QString kProgramFolder =
+    "/home/utilisateur/Documents/Maquettes et modélisme/Programmes/Zuzezizu de Tesmor";
 
 struct Line {
     QString text;
@@ -135,7 +136,7 @@ private slots:
         QTest::newRow("table saved, long folder")
             << MoonMessages::saved(2026, tables) << information << false;
         QTest::newRow("table not saved, long folder")
-            << MoonMessages::notSaved(2026, tables + "/" + tables) << critical << false;
+            << MoonMessages::notSaved(2026, tables) << critical << false;
     }
     void messageLinesWrapOnlyWhereTheyDoNotFit()
     {
