@@ -5,10 +5,10 @@ set -euo pipefail
 # cups, printer-driver-cups-pdf: the tests print through a spooler of their
 # own; libcups2-dev: the program asks the spooler whether it took a job;
 # bindfs: a test writes the settings through a view whose stat answers from a
-# cache.
+# cache; qt6-translations-l10n: the menus and buttons that Qt draws, in French.
 packages=(cmake g++ make qt6-base-dev libgl1-mesa-dev fonts-liberation libbenchmark-dev
           poppler-utils xvfb xauth python3 clang-format libcups2-dev cups printer-driver-cups-pdf
-          bindfs)
+          bindfs qt6-translations-l10n)
 missing=()
 for p in "${packages[@]}"; do
     dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")

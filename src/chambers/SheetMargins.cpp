@@ -1,10 +1,13 @@
 #include "chambers/SheetMargins.h"
 
+#include "chambers/ChamberCaptions.h"
+
 namespace SheetMargins {
 
-bool fieldEmpty(const QString &text)
+bool fieldStorable(const QString &text)
 {
-    return text.isEmpty() || text == QLatin1String(" ") || text == QLatin1String("  ");
+    const std::optional<double> mm = ChamberCaptions::number(text);
+    return mm && *mm >= 0;
 }
 
 } // namespace SheetMargins

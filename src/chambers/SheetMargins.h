@@ -11,8 +11,10 @@ inline const QString kEmptyMessage =
     QStringLiteral("Veuillez entrer un chiffre pour les marges d'impression S.V.P.");
 inline const QString kDefault = QStringLiteral("1");
 
-// A margin field counts as empty when it holds nothing or one or two blanks
-// only; any other text is stored as it stands.
-bool fieldEmpty(const QString &text);
+// A margin field is stored only when its text reads, as the print reads it,
+// as a number of millimetres of zero or more. Nothing, blanks, letters or a
+// pasted minus sign get the empty-margin message: a negative margin would
+// print off the paper.
+bool fieldStorable(const QString &text);
 
 } // namespace SheetMargins

@@ -33,8 +33,8 @@ private slots:
     void cleanup() { sandbox.reset(); }
 
     // Loading runs the refresh, which loads both sheets hidden by testing
-    // whether they are visible; the texts quote the base of that moment,
-    // the offsets follow every tick.
+    // whether they are visible; the offsets and the texts that quote the
+    // side follow the base at every tick.
     void loadWritesTextsAndLoadsTheSheets()
     {
         Form1 &f = calculate("230,33");
@@ -56,14 +56,20 @@ private slots:
             "Le Socle de la Zuzezizu Etant un Carré de 230,33 Cms de Côté.\r\n\r\nLe Petit "
             "Rectangle Blanc"));
         QVERIFY(w.Label4->text().contains("Le Petit Carré Blanc"));
-        const QString king = w.Label3->text();
 
+        // A new calculation: the page shows it alone, offsets and side.
         f.Command2_Click();
-        calculate("100");
+        calculate("42");
         w.Timer1_Timer();
         QCOMPARE(w.Label5->text(),
-                 QString("Espacement à partir du centre de la pyramide: 1,10 Cms"));
-        QCOMPARE(w.Label3->text(), king);
+                 QString("Espacement à partir du centre de la pyramide: 0,46 Cms"));
+        const QString side = "Le Socle de la Zuzezizu Etant un Carré de 42,00 Cms de Côté.\r\n";
+        QVERIFY(w.Label3->text().startsWith(side + "\r\nLe Petit Rectangle Blanc"));
+        QVERIFY(w.Label4->text().startsWith(side + "\r\nLe Petit Carré Blanc"));
+        // After "Reset" the stored base is quoted: the same side.
+        f.Command2_Click();
+        w.Timer1_Timer();
+        QVERIFY(w.Label3->text().startsWith(side));
 
         // A sheet unloaded comes back, hidden, at the next tick.
         Windows::unload<Form9>();

@@ -23,6 +23,9 @@ namespace {
 
 const QString kFailure = "Impossible d'imprimer la feuille.";
 
+// How a text gets into a margin field.
+enum Paste { Written, FromMenu, ShiftInsert };
+
 } // namespace
 
 // The two chamber sheets: their measures, margins, print choice, prints and
@@ -164,31 +167,52 @@ private slots:
         QCOMPARE(sheet(number).Text1->text(), QString("0"));
     }
 
-    void emptyMarginIsRefused_data()
+    // A margin that is not a number of zero or more, whether written or
+    // pasted (the key rule sees typed characters only), gets the
+    // empty-margin message and neither margin is stored.
+    void marginThatIsNoNumberIsRefused_data()
     {
         QTest::addColumn<int>("number");
         QTest::addColumn<QString>("top");
         QTest::addColumn<QString>("left");
+        QTest::addColumn<int>("pasted"); // into the left field, else both written
         QTest::newRow("king's, left empty") << 8 << "2"
-                                            << "";
+                                            << "" << int(Written);
         QTest::newRow("king's, top one blank") << 8 << " "
-                                               << "3";
+                                               << "3" << int(Written);
         QTest::newRow("queen's, left two blanks") << 9 << "2"
-                                                  << "  ";
+                                                  << "  " << int(Written);
         QTest::newRow("queen's, top empty") << 9 << ""
-                                            << "3";
+                                            << "3" << int(Written);
+        QTest::newRow("king's, -7 from the menu") << 8 << "2"
+                                                  << "-7" << int(FromMenu);
+        QTest::newRow("queen's, -7 with Shift+Insert") << 9 << "2"
+                                                       << "-7" << int(ShiftInsert);
+        QTest::newRow("king's, letters from the menu") << 8 << "2"
+                                                       << "a5" << int(FromMenu);
     }
-    void emptyMarginIsRefused()
+    void marginThatIsNoNumberIsRefused()
     {
         QFETCH(int, number);
         QFETCH(QString, top);
         QFETCH(QString, left);
+        QFETCH(int, pasted);
         FeuilleChambre &s = shownSheet(number);
         s.Command2_Click();
         s.Option4_MouseUp(Qt::RightButton);
         QVERIFY(s.Frame1->isVisible());
         s.Text1->setText(top);
-        s.Text2->setText(left);
+        if (pasted == Written) {
+            s.Text2->setText(left);
+        } else if (pasted == FromMenu) {
+            s.Text2->clear();
+            QVERIFY(pasteFromContextMenu(s.Text2, left));
+        } else {
+            s.Text2->clear();
+            QApplication::clipboard()->setText(left);
+            QTest::keyClick(s.Text2, Qt::Key_Insert, Qt::ShiftModifier);
+        }
+        QCOMPARE(s.Text2->text(), left);
         s.Command5->click();
         QCOMPARE(sandbox->recorder.messages.size(), 1);
         const Messages::Message m = sandbox->recorder.messages[0];
@@ -203,6 +227,7 @@ private slots:
         QCOMPARE(LireOption(Options::kSection, topKey), QString("1"));
         QCOMPARE(LireOption(Options::kSection, leftKey), QString("1"));
         QCOMPARE(s.Text1->text(), top);
+        QCOMPARE(s.Text2->text(), left);
     }
 
     // The margin fields take digits and one comma, three characters at most.

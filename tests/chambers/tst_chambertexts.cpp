@@ -238,22 +238,31 @@ private slots:
         QCOMPARE(f.info, info);
     }
 
-    void marginFieldEmpty_data()
+    // What "Ok" of the margin frame stores: a number of millimetres of zero
+    // or more, as the print reads it; anything else gets the empty-margin
+    // message.
+    void marginFieldStorable_data()
     {
         QTest::addColumn<QString>("text");
-        QTest::addColumn<bool>("empty");
-        QTest::newRow("nothing") << "" << true;
-        QTest::newRow("one blank") << " " << true;
-        QTest::newRow("two blanks") << "  " << true;
+        QTest::addColumn<bool>("storable");
+        QTest::newRow("nothing") << "" << false;
+        QTest::newRow("one blank") << " " << false;
         QTest::newRow("three blanks") << "   " << false;
-        QTest::newRow("zero") << "0" << false;
-        QTest::newRow("comma") << "0," << false;
+        QTest::newRow("zero") << "0" << true;
+        QTest::newRow("zero and comma") << "0," << true;
+        QTest::newRow("decimal") << "2,5" << true;
+        QTest::newRow("three digits") << "999" << true;
+        QTest::newRow("minus seven") << "-7" << false;
+        QTest::newRow("minus a half") << "-,5" << false;
+        QTest::newRow("letter") << "7a" << false;
+        QTest::newRow("two commas") << "1,," << false;
+        QTest::newRow("point") << "1.5" << false;
     }
-    void marginFieldEmpty()
+    void marginFieldStorable()
     {
         QFETCH(QString, text);
-        QFETCH(bool, empty);
-        QCOMPARE(SheetMargins::fieldEmpty(text), empty);
+        QFETCH(bool, storable);
+        QCOMPARE(SheetMargins::fieldStorable(text), storable);
     }
 
     void centeredPlace() { QCOMPARE(::centeredPlace(9600, 7200, 6000, 4000), QPointF(1800, 1600)); }

@@ -7,13 +7,23 @@
 #include <QLineEdit>
 #include <QMenu>
 
-bool pasteFromContextMenu(QLineEdit *field, const QString &text)
+namespace {
+
+// Right-clicks the middle of the field; the menu it opens, or none.
+QMenu *openContextMenu(QLineEdit *field)
 {
-    QApplication::clipboard()->setText(text);
     const QPoint at = field->rect().center();
     QContextMenuEvent click(QContextMenuEvent::Mouse, at, field->mapToGlobal(at));
     QApplication::sendEvent(field, &click);
-    auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
+    return qobject_cast<QMenu *>(QApplication::activePopupWidget());
+}
+
+} // namespace
+
+bool pasteFromContextMenu(QLineEdit *field, const QString &text)
+{
+    QApplication::clipboard()->setText(text);
+    QMenu *menu = openContextMenu(field);
     if (!menu)
         return false;
     // The menu's item as the field names it, before the tab and its key.
@@ -27,4 +37,16 @@ bool pasteFromContextMenu(QLineEdit *field, const QString &text)
         paste->trigger();
     menu->close();
     return shown;
+}
+
+QStringList contextMenuTexts(QLineEdit *field)
+{
+    QMenu *menu = openContextMenu(field);
+    if (!menu)
+        return {};
+    QStringList texts;
+    for (const QAction *action : menu->actions())
+        texts.append(action->text());
+    menu->close();
+    return texts;
 }

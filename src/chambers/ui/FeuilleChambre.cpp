@@ -353,7 +353,8 @@ void FeuilleChambre::updatePrintCommand()
 
 void FeuilleChambre::Command5_Click()
 {
-    if (SheetMargins::fieldEmpty(Text1->text()) || SheetMargins::fieldEmpty(Text2->text())) {
+    if (!SheetMargins::fieldStorable(Text1->text()) ||
+        !SheetMargins::fieldStorable(Text2->text())) {
         Messages::show(SheetMargins::kEmptyMessage, SheetCommonTexts::kProgramTitle,
                        Messages::Icon::Exclamation, Messages::Buttons::Ok);
         return;

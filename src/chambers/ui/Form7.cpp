@@ -178,10 +178,6 @@ void Form7::buildLayout()
 void Form7::Load()
 {
     Timer1_Timer();
-    const QString side = ChamberPositions::quotedSide(
-        MainWindow::resultCaption(MainWindow::Result::Base), ProgramValues::BaseTriangle);
-    Label3->setText(ChamberPositions::kingsExplanation(side));
-    Label4->setText(ChamberPositions::queensExplanation(side));
     Timer1->start();
 }
 
@@ -204,8 +200,10 @@ void Form7::Timer1_Timer()
         Command4->setEnabled(true);
     }
 
-    // The offsets follow the base alone: computed and written again only
-    // when it has changed since the last tick (nothing else writes them).
+    // The offsets and the explanations that quote the side follow the base
+    // alone: computed and written again only when it has changed since the
+    // last tick (nothing else writes them), so that the window, and its
+    // print, never show two calculations at once.
     const QString &base = ProgramValues::BaseTriangle;
     if (!offsets_.update(base, [&] { return ChamberPositions::offsetTexts(base); }))
         return;
@@ -216,6 +214,10 @@ void Form7::Timer1_Timer()
     changed = setCaption(Label7, Label6->text()) || changed;
     if (changed)
         fitOffsetLabels();
+    const QString side =
+        ChamberPositions::quotedSide(MainWindow::resultCaption(MainWindow::Result::Base), base);
+    setCaption(Label3, ChamberPositions::kingsExplanation(side));
+    setCaption(Label4, ChamberPositions::queensExplanation(side));
 }
 
 void Form7::fitOffsetLabels()

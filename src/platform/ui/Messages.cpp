@@ -1,7 +1,8 @@
 #include "platform/ui/Messages.h"
 
+#include "platform/ui/MessageBox.h"
+
 #include <QApplication>
-#include <QMessageBox>
 
 namespace Messages {
 
@@ -32,6 +33,46 @@ Recorder::~Recorder()
     activeRecorder = previous_;
 }
 
+std::unique_ptr<QMessageBox> makeBox(const Message &message)
+{
+    auto box = std::make_unique<MessageBox>();
+    box->setWindowTitle(message.title);
+    box->setText(message.text);
+    box->setWindowFlag(Qt::WindowStaysOnTopHint);
+    switch (message.icon) {
+    case Icon::None:
+        box->setIcon(QMessageBox::NoIcon);
+        break;
+    case Icon::Critical:
+        box->setIcon(QMessageBox::Critical);
+        break;
+    case Icon::Question:
+        box->setIcon(QMessageBox::Question);
+        break;
+    case Icon::Exclamation:
+        box->setIcon(QMessageBox::Warning);
+        break;
+    case Icon::Information:
+        box->setIcon(QMessageBox::Information);
+        break;
+    }
+    switch (message.buttons) {
+    case Buttons::Ok:
+        box->setStandardButtons(QMessageBox::Ok);
+        break;
+    case Buttons::OkCancel:
+        box->setStandardButtons(QMessageBox::Ok | QMessageBox::Cancel);
+        break;
+    case Buttons::YesNo:
+        box->setStandardButtons(QMessageBox::Yes | QMessageBox::No);
+        break;
+    case Buttons::YesNoCancel:
+        box->setStandardButtons(QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
+        break;
+    }
+    return box;
+}
+
 Answer show(const QString &text, const QString &title, Icon icon, Buttons buttons)
 {
     if (Recorder *r = activeRecorder) {
@@ -41,42 +82,8 @@ Answer show(const QString &text, const QString &title, Icon icon, Buttons button
             r->onMessage(message);
         return r->answers.isEmpty() ? firstButton(buttons) : r->answers.takeFirst();
     }
-    QMessageBox box;
-    box.setWindowTitle(title);
-    box.setText(text);
-    box.setWindowFlag(Qt::WindowStaysOnTopHint);
-    switch (icon) {
-    case Icon::None:
-        box.setIcon(QMessageBox::NoIcon);
-        break;
-    case Icon::Critical:
-        box.setIcon(QMessageBox::Critical);
-        break;
-    case Icon::Question:
-        box.setIcon(QMessageBox::Question);
-        break;
-    case Icon::Exclamation:
-        box.setIcon(QMessageBox::Warning);
-        break;
-    case Icon::Information:
-        box.setIcon(QMessageBox::Information);
-        break;
-    }
-    switch (buttons) {
-    case Buttons::Ok:
-        box.setStandardButtons(QMessageBox::Ok);
-        break;
-    case Buttons::OkCancel:
-        box.setStandardButtons(QMessageBox::Ok | QMessageBox::Cancel);
-        break;
-    case Buttons::YesNo:
-        box.setStandardButtons(QMessageBox::Yes | QMessageBox::No);
-        break;
-    case Buttons::YesNoCancel:
-        box.setStandardButtons(QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
-        break;
-    }
-    switch (box.exec()) {
+    const std::unique_ptr<QMessageBox> box = makeBox({text, title, icon, buttons});
+    switch (box->exec()) {
     case QMessageBox::Cancel:
         return Answer::Cancel;
     case QMessageBox::Yes:

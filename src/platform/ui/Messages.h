@@ -3,6 +3,9 @@
 #include <QList>
 #include <QString>
 #include <functional>
+#include <memory>
+
+class QMessageBox;
 
 // Message boxes and the beep, through one service so that tests can answer
 // them at once with a recorder instead of a modal window.
@@ -21,6 +24,10 @@ struct Message {
 
 // Shows a modal message box with exactly this text, title, icon and buttons.
 Answer show(const QString &text, const QString &title, Icon icon, Buttons buttons = Buttons::Ok);
+
+// The box that show() opens for the message, built but not shown (tests show
+// it modeless to see how it lays out its text).
+std::unique_ptr<QMessageBox> makeBox(const Message &message);
 
 void beep();
 
