@@ -178,8 +178,8 @@ const QString &sensElongation(double longitudeLune, double soleil)
 {
     const double l = reduit(longitudeLune);
     if ((l < soleil && soleil - l < pi_moteur) || (l > soleil && l - soleil > pi_moteur))
-        return sensOuest;
-    return sensEst;
+        return kSensOuest;
+    return kSensEst;
 }
 
 double parallaxeArrondie(double distance)

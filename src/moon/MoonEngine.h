@@ -17,8 +17,8 @@ inline constexpr double degres_par_radian = 180 / 3.141592653589;
 inline constexpr double deux_pi = 6.283185307178;
 inline constexpr double seconde_arc = 4.84814e-06;
 
-inline const QString sensEst = QStringLiteral("Est");
-inline const QString sensOuest = QStringLiteral("Ouest");
+inline const QString kSensEst = QStringLiteral("Est");
+inline const QString kSensOuest = QStringLiteral("Ouest");
 
 // Everything one engine run computes.
 struct MoonPosition {

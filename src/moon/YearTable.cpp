@@ -13,7 +13,7 @@ const char16_t *const monthLabels[12] = {
     u"Juillet: ", u"Août: ",    u"Septembre: ", u"Octobre: ", u"Novembre: ", u"Décembre: ",
 };
 
-const QString crlf = QStringLiteral("\r\n");
+const QString kCrLf = QStringLiteral("\r\n");
 
 } // namespace
 
@@ -25,7 +25,7 @@ QString monthLabel(int month)
 QString yearTitle(int year)
 {
     return QStringLiteral("\t\t\t\tPhases Lunaire pour l'année ") + QString::number(year) +
-           crlf.repeated(4);
+           kCrLf.repeated(4);
 }
 
 void appendYearPhaseLine(QString &out, const PhaseLine &line)
@@ -43,11 +43,11 @@ QString yearPhaseLine(const PhaseLine &line)
 
 QString yearWarning()
 {
-    return crlf.repeated(3) +
-           QStringLiteral("ATTENTION: Les heures sont exprimées en temps universel ") + crlf +
-           QStringLiteral("n'oublier pas de rajouter une heure supplémentaire en hiver") + crlf +
+    return kCrLf.repeated(3) +
+           QStringLiteral("ATTENTION: Les heures sont exprimées en temps universel ") + kCrLf +
+           QStringLiteral("n'oublier pas de rajouter une heure supplémentaire en hiver") + kCrLf +
            QStringLiteral("et 2 heures supplémentaires en été, afin d'obtenir l'heure locale") +
-           crlf + QStringLiteral("(valable uniquement pour la France). ") + crlf;
+           kCrLf + QStringLiteral("(valable uniquement pour la France). ") + kCrLf;
 }
 
 bool trimmedFromEnd(QChar c)

@@ -91,8 +91,8 @@ QStringList textLines(const QString &text)
 
 double nextTabStop(double xMm, double startMm)
 {
-    const double steps = std::floor((xMm - startMm) / tabStopMm + 1e-9) + 1;
-    return startMm + steps * tabStopMm;
+    const double steps = std::floor((xMm - startMm) / kTabStopMm + 1e-9) + 1;
+    return startMm + steps * kTabStopMm;
 }
 
 } // namespace PrinterScale

@@ -70,7 +70,7 @@ struct Axis {
 QStringList textLines(const QString &text);
 
 // Tab stops are every half inch from the start of a text line.
-constexpr double tabStopMm = 12.7;
+constexpr double kTabStopMm = 12.7;
 
 // The x of the tab stop after `xMm`, counted from the line start `startMm`.
 double nextTabStop(double xMm, double startMm);

@@ -59,7 +59,7 @@ enum class Word {
     Bin,
     Character, // a word that stands for one character (\emdash, \bullet...); the last
 };
-constexpr std::size_t wordCount = std::size_t(Word::Character) + 1;
+constexpr std::size_t kWordCount = std::size_t(Word::Character) + 1;
 
 struct Info {
     Word word;

@@ -7,11 +7,11 @@
 // into pixels (15 twips to a pixel at 96 dpi).
 namespace Twips {
 
-constexpr int perPixel = 15;
+constexpr int kPerPixel = 15;
 
 inline int toPixels(double twips)
 {
-    return static_cast<int>(std::lround(twips / perPixel));
+    return static_cast<int>(std::lround(twips / kPerPixel));
 }
 
 inline QRect rect(double left, double top, double width, double height)
@@ -36,7 +36,7 @@ inline Place place(const QRectF &r)
 
 inline double fromPixels(int pixels)
 {
-    return pixels * static_cast<double>(perPixel);
+    return pixels * static_cast<double>(kPerPixel);
 }
 
 } // namespace Twips

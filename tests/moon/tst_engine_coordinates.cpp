@@ -98,7 +98,7 @@ private slots:
         QTest::newRow("zero declination shows +")
             << texteDeclinaison(0) << QStringLiteral("Déclinaison = +0°0'0''");
         QTest::newRow("elongation rounded half up to a tenth")
-            << texteElongation(110.75 / K, sensOuest)
+            << texteElongation(110.75 / K, kSensOuest)
             << QStringLiteral("Elongation = 110,8° Ouest");
         QTest::newRow("whole elongation")
             << texteValeurElongation(90.0 / K) << QStringLiteral("90");

@@ -214,9 +214,9 @@ private slots:
         QVERIFY(printer.Print("\t\tTitre\r\nJanvier: 2009\r\n\tPleine Lune"));
         const QList<PrintRecord> texts = recording->texts();
         QCOMPARE(texts.size(), 3);
-        QCOMPARE(texts[0].at, QPointF(17 + 2 * PrinterScale::tabStopMm, 10));
+        QCOMPARE(texts[0].at, QPointF(17 + 2 * PrinterScale::kTabStopMm, 10));
         QCOMPARE(texts[1].at.x(), 17.0);
-        QCOMPARE(texts[2].at.x(), 17 + PrinterScale::tabStopMm);
+        QCOMPARE(texts[2].at.x(), 17 + PrinterScale::kTabStopMm);
         QCOMPARE(printer.CurrentX(), 0.f);
     }
 

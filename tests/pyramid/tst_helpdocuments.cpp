@@ -167,7 +167,7 @@ private slots:
             "quartier"));
         using namespace ModulePosLune;
         const MoonEngineRun run = position_lune(MoonInstant{12, 4, 1992, 0, 0, 0});
-        QCOMPARE(run.position.sens_elongation, sensEst);
+        QCOMPARE(run.position.sens_elongation, kSensEst);
         QVERIFY(std::abs(run.position.phase_pourcent - 200.0 / 3) < 2);
         const std::vector<Phases::PhaseLine> quarter = phaseLines(4, 1992, 1);
         QVERIFY(quarter.size() == 1);

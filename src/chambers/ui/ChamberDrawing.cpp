@@ -12,7 +12,7 @@ namespace {
 
 QPointF px(float x, float y)
 {
-    return {x / Twips::perPixel, y / Twips::perPixel};
+    return {x / Twips::kPerPixel, y / Twips::kPerPixel};
 }
 
 Qt::PenStyle style(Pen pen)

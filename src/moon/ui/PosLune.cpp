@@ -366,12 +366,12 @@ void PosLune::paintEvent(QPaintEvent *event)
     pen.setCosmetic(true);
     p.setPen(pen);
     p.setBrush(Qt::NoBrush);
-    const double radius = kShapeRadius / Twips::perPixel;
+    const double radius = kShapeRadius / Twips::kPerPixel;
     for (const Place &shape : {kShape1, kShape2})
         if (reachesOutline(dirty, shape))
             p.drawRoundedRect(QRectF(Twips::rect(shape)).adjusted(0.5, 0.5, -0.5, -0.5), radius,
                               radius);
-    p.scale(1.0 / Twips::perPixel, 1.0 / Twips::perPixel);
+    p.scale(1.0 / Twips::kPerPixel, 1.0 / Twips::kPerPixel);
 
     if (!dirty.intersects(moonArea()))
         return;

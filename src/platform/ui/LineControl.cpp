@@ -109,8 +109,8 @@ void LineControl::paint(QPainter &painter) const
     }
     QPen p(color_, width_, pen, Qt::RoundCap);
     painter.setPen(p);
-    const QPointF a(x1_ / Twips::perPixel, y1_ / Twips::perPixel);
-    const QPointF b(x2_ / Twips::perPixel, y2_ / Twips::perPixel);
+    const QPointF a(x1_ / Twips::kPerPixel, y1_ / Twips::kPerPixel);
+    const QPointF b(x2_ / Twips::kPerPixel, y2_ / Twips::kPerPixel);
     if (a == b)
         painter.drawPoint(a); // a line of zero length is a dot of its width
     else

@@ -27,10 +27,10 @@ double screenDpiX()
 
 // Window images are drawn at three times their screen resolution, so their
 // text and lines stay sharp on paper.
-constexpr double windowImageRatio = 3;
+constexpr double kWindowImageRatio = 3;
 
 // A window pixel on paper: a 96 dpi screen pixel.
-constexpr double screenPixelMm = 25.4 / 96;
+constexpr double kScreenPixelMm = 25.4 / 96;
 
 // Laid out on a printer, a document has its tab stops and vertical spacing
 // scaled by Qt from screen pixels to the printer's, but not the left and
@@ -397,8 +397,8 @@ bool Printer::PrintWindowImage(QWidget *window)
     if (!stepAllowed() || !window || window->size().isEmpty())
         return false;
 
-    QImage image(window->size() * windowImageRatio, QImage::Format_RGB32);
-    image.setDevicePixelRatio(windowImageRatio);
+    QImage image(window->size() * kWindowImageRatio, QImage::Format_RGB32);
+    image.setDevicePixelRatio(kWindowImageRatio);
     image.fill(Qt::white);
     window->render(&image);
 
@@ -408,7 +408,7 @@ bool Printer::PrintWindowImage(QWidget *window)
     if (pageHasInk_ && !startNewPage())
         return false;
     const QSizeF printable = printableSizeMm();
-    const QSizeF size = QSizeF(window->size()) * screenPixelMm;
+    const QSizeF size = QSizeF(window->size()) * kScreenPixelMm;
     const double scale =
         std::min({1.0, printable.width() / size.width(), printable.height() / size.height()});
     backend_->drawImage(QRectF(QPointF(0, 0), size * scale), image);

@@ -34,7 +34,7 @@ QPageLayout::Orientation pageOrientation(int orientation)
 
 // Dotted lines: dots and gaps of 0.4 mm whatever the resolution, so that
 // they show as dots on paper.
-constexpr double dotLengthMm = 0.4;
+constexpr double kDotLengthMm = 0.4;
 
 } // namespace
 
@@ -197,7 +197,7 @@ QPen QtPrinterBackend::penFor(const PrintPen &pen) const
     const double width = pen.widthDots;
     QPen result(Qt::black, width);
     if (pen.style == PrinterScale::Dotted) {
-        const double dot = toDevice(dotLengthMm) / width;
+        const double dot = toDevice(kDotLengthMm) / width;
         result.setDashPattern({dot, dot});
     }
     // Lines end where they are told to, however wide they are.

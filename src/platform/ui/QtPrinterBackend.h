@@ -17,7 +17,7 @@ public:
     // A PDF printer whose unprintable border is `marginMm` wide on every
     // side (0: the whole sheet is printable).
     static std::unique_ptr<QtPrinterBackend> pdfFile(const QString &path,
-                                                     double marginMm = pdfMarginMm);
+                                                     double marginMm = kPdfMarginMm);
 
     bool available() override;
     // The system printer follows the default printer while tracking; a PDF
@@ -37,7 +37,7 @@ public:
 
     // Margins of the PDF page by default, the unprintable border of a
     // usual printer.
-    static constexpr double pdfMarginMm = 5;
+    static constexpr double kPdfMarginMm = 5;
 
 private:
     QtPrinterBackend() = default;
@@ -51,7 +51,7 @@ private:
 
     bool pdf_ = false;
     QString pdfPath_;
-    double pdfMarginMm_ = pdfMarginMm;
+    double pdfMarginMm_ = kPdfMarginMm;
     bool trackDefault_ = true;
     QString printerName_;
     std::unique_ptr<QPrinter> printer_;

@@ -62,13 +62,13 @@ struct ParaProps {
 
 // Word processors keep at most 64 tab stops in a paragraph; the bound also
 // keeps the copy of the properties at each group constant in time.
-constexpr std::size_t maxTabStops = 64;
+constexpr std::size_t kMaxTabStops = 64;
 // Lengths beyond 22 inches, the most word processors take, are cut there.
-constexpr int maxTwips = 31680;
+constexpr int kMaxTwips = 31680;
 
 double pixels(int twips)
 {
-    return twips / double(Twips::perPixel);
+    return twips / double(Twips::kPerPixel);
 }
 
 // Qt measures tab stops from the start of the line, RTF from the left edge
@@ -410,12 +410,12 @@ private:
             {Word::AlignCenter, align<Qt::AlignHCenter>},
             {Word::AlignRight, align<Qt::AlignRight>},
             {Word::AlignJustify, align<Qt::AlignJustify>},
-            {Word::LeftIndent, paraLength<&ParaProps::left, -maxTwips>},
-            {Word::RightIndent, paraLength<&ParaProps::right, -maxTwips>},
-            {Word::FirstLineIndent, paraLength<&ParaProps::firstLine, -maxTwips>},
+            {Word::LeftIndent, paraLength<&ParaProps::left, -kMaxTwips>},
+            {Word::RightIndent, paraLength<&ParaProps::right, -kMaxTwips>},
+            {Word::FirstLineIndent, paraLength<&ParaProps::firstLine, -kMaxTwips>},
             {Word::SpaceBefore, paraLength<&ParaProps::before, 0>},
             {Word::SpaceAfter, paraLength<&ParaProps::after, 0>},
-            {Word::LineSpacing, paraLength<&ParaProps::lineSpacing, -maxTwips>},
+            {Word::LineSpacing, paraLength<&ParaProps::lineSpacing, -kMaxTwips>},
             {Word::LineSpacingMultiple, lineMultiple},
             {Word::TabStop, tabStop},
             {Word::TabRight, nextTab<QTextOption::RightTab>},
@@ -437,7 +437,7 @@ private:
             {Word::Bin, ignore}, // its data is passed over before (handleWord)
             {Word::Character, character},
         };
-        static_assert(std::size(handlers) == RtfWords::wordCount);
+        static_assert(std::size(handlers) == RtfWords::kWordCount);
         static_assert(std::ranges::all_of(
             handlers, [i = 0](const auto &h) mutable { return h.first == Word(i++); }));
         return handlers[std::size_t(word)].second;
@@ -497,7 +497,7 @@ private:
     template <int ParaProps::*length, int least>
     static void paraLength(Parser &r, State &s, const Param &x)
     {
-        r.changed(s.para).*length = std::clamp(x.value, least, maxTwips);
+        r.changed(s.para).*length = std::clamp(x.value, least, kMaxTwips);
     }
     static void lineMultiple(Parser &r, State &s, const Param &x)
     {
@@ -505,7 +505,7 @@ private:
     }
     static void tabStop(Parser &r, State &s, const Param &x)
     {
-        addTabStop(r.changed(s.para), std::clamp(x.value, 0, maxTwips));
+        addTabStop(r.changed(s.para), std::clamp(x.value, 0, kMaxTwips));
     }
     template <QTextOption::TabType type> static void nextTab(Parser &r, State &s, const Param &)
     {
@@ -555,7 +555,7 @@ private:
                                [twips](const TabStop &t) { return t.twips >= twips; });
         if (at != para.tabs.end() && at->twips == twips)
             at->type = type;
-        else if (para.tabs.size() < maxTabStops)
+        else if (para.tabs.size() < kMaxTabStops)
             para.tabs.insert(at, TabStop{twips, type});
     }
 

@@ -53,7 +53,7 @@ void appendEscaped(QByteArray &out, QStringView text)
 
 int twips(double pixels)
 {
-    return qRound(pixels * Twips::perPixel);
+    return qRound(pixels * Twips::kPerPixel);
 }
 
 // A length in twips after its control word, left out when it is 0.
