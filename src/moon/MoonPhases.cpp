@@ -1,6 +1,5 @@
 #include "moon/MoonPhases.h"
 
-#include "moon/PhaseSine.h"
 #include "moon/PhaseTerms.h"
 #include "platform/NumberText.h"
 #include "platform/SinglePrecision.h"
@@ -57,8 +56,7 @@ template <int N> struct Multiples {
 
     explicit Multiples(double degrees)
     {
-        const PhaseSine::CosSin first = PhaseSine::cosSin(degrees * kRad);
-        power[1] = {first.c, first.s};
+        power[1] = {std::cos(degrees * kRad), std::sin(degrees * kRad)};
         for (int i = 2; i <= N; ++i)
             power[i] = power[i - 1] * power[1];
     }
@@ -158,7 +156,7 @@ double TermesPlanetaires(const WorkingValues &w)
 {
     double sum = 0;
     for (int i = 0; i < 14; ++i)
-        sum += PhaseTerms::planetary[i].coefficient * PhaseSine::sin(w.a[i]);
+        sum += PhaseTerms::planetary[i].coefficient * std::sin(w.a[i]);
     return sum;
 }
 
@@ -169,35 +167,13 @@ bool fitsInt32(double x)
     return x > std::numeric_limits<qint32>::min() && x < std::numeric_limits<qint32>::max();
 }
 
-// 2^-s as a double, for 0 <= s <= 1022.
-double inversePowerOfTwo(int s)
+// floor(x) for x within the 32-bit range, from the truncation towards zero.
+qint32 floor32(double x)
 {
-    return std::bit_cast<double>(static_cast<quint64>(1023 - s) << 52);
-}
-
-// q - floor(q) for q = n / 360 as a double divides it, without the division.
-// For |n| >= 360, with m = |n| / 360 and r = |n| % 360 (whole numbers), q
-// lies between m and m + 1, in the binade of m, whose spacing is 2^-s with
-// s = 52 - floor(log2 m); the division rounds r / 360 to a multiple N of that
-// spacing, N = r 2^s / 360 to the nearest (never a tie: r 2^s has at least 30
-// factors of two, 360 only 3). Then q - floor(q) is exactly N 2^-s for
-// n > 0, and 1 - N 2^-s (or 0) for n < 0; both are exact doubles.
-double fractionOfTurn(qint32 n)
-{
-    const quint64 magnitude = n < 0 ? quint64(-qint64(n)) : quint64(n);
-    if (magnitude < 360) {
-        const double q = n / 360.0;
-        return q - static_cast<qint32>(std::floor(q));
-    }
-    const quint64 m = magnitude / 360;
-    const quint64 r = magnitude % 360;
-    const int s = 52 - (std::bit_width(m) - 1);
-    const quint64 N = ((r << s) + 180) / 360;
-    if (n > 0)
-        return static_cast<double>(N) * inversePowerOfTwo(s);
-    if (r == 0)
-        return 0;
-    return static_cast<double>((quint64(1) << s) - N) * inversePowerOfTwo(s);
+    qint32 n = static_cast<qint32>(x);
+    if (n > x)
+        --n;
+    return n;
 }
 
 // Angle360, inlined where the phase computation reduces its 18 angles.
@@ -208,12 +184,10 @@ inline double reduce360(double x)
             const double r = std::fmod(x, 360.0);
             return r < 0 ? r + 360 : r;
         }
-        // floor(x), from the truncation towards zero.
-        qint32 n = static_cast<qint32>(x);
-        if (n > x)
-            --n;
+        const qint32 n = floor32(x);
         const double f = x - n;
-        return fractionOfTurn(n) * 360 + f;
+        const double q = n / 360.0;
+        return (q - floor32(q)) * 360 + f;
     }
     return x;
 }

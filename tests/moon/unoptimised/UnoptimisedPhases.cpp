@@ -9,10 +9,6 @@ namespace PhasesUnoptimised {
 using CivilDateTime = Phases::CivilDateTime;
 } // namespace PhasesUnoptimised
 
-// The phase routine's own sines are inline functions of a header: renamed
-// as well, so that this copy keeps its unoptimised ones.
 #define Phases PhasesUnoptimised
-#define PhaseSine PhaseSineUnoptimised
 #include "moon/MoonPhases.cpp"
-#undef PhaseSine
 #undef Phases
