@@ -1,6 +1,7 @@
 #include "moon/MoonPhases.h"
 
 #include "moon/PhaseTerms.h"
+#include "moon/UnitCircle.h"
 #include "platform/NumberText.h"
 #include "platform/SinglePrecision.h"
 
@@ -37,17 +38,7 @@ struct WorkingValues {
     double a[14] = {};
 };
 
-// A point of the unit circle: cosine and sine of an angle. Products add the
-// angles.
-struct Unit {
-    double c = 1;
-    double s = 0;
-};
-
-Unit operator*(const Unit &a, const Unit &b)
-{
-    return {a.c * b.c - a.s * b.s, a.s * b.c + a.c * b.s};
-}
+using UnitCircle::Unit;
 
 // The multiple n x (angle of u1), for n of either sign, from the powers
 // 0 to N of u1.
@@ -56,7 +47,8 @@ template <int N> struct Multiples {
 
     explicit Multiples(double degrees)
     {
-        power[1] = {std::cos(degrees * kRad), std::sin(degrees * kRad)};
+        power[0] = UnitCircle::zero;
+        power[1] = UnitCircle::unit(degrees * kRad);
         for (int i = 2; i <= N; ++i)
             power[i] = power[i - 1] * power[1];
     }
@@ -86,7 +78,7 @@ struct PeriodicAngles {
     // of a zero one, which no sum of the instant keeps.
     template <PhaseTerms::PeriodicTerm term> Unit of() const
     {
-        Unit product;
+        Unit product = UnitCircle::zero;
         bool first = true;
         const auto times = [&product, &first]<int n>(const auto &multiples) {
             if constexpr (n != 0) {

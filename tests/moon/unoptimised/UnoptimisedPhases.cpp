@@ -9,6 +9,10 @@ namespace PhasesUnoptimised {
 using CivilDateTime = Phases::CivilDateTime;
 } // namespace PhasesUnoptimised
 
+// The angle-addition products are inline functions of a header: renamed as
+// well, so that this copy keeps its unoptimised ones.
 #define Phases PhasesUnoptimised
+#define UnitCircle UnitCircleUnoptimised
 #include "moon/MoonPhases.cpp"
+#undef UnitCircle
 #undef Phases
