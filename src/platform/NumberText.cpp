@@ -167,7 +167,9 @@ DecimalFigure figure15(double value)
     const std::string digits(s.digits, 15);
     const int point = s.exponent + 1; // digits before the decimal point
     if (point <= 0) {
-        f.integer = "0";
+        // A character, not the one-character literal: GCC 12 at -O3 warns
+        // falsely of overlapping copies (-Wrestrict) on that assignment.
+        f.integer = '0';
         f.fraction = std::string(-point, '0') + digits;
     } else if (point >= static_cast<int>(digits.size())) {
         f.integer = digits + std::string(point - digits.size(), '0');
