@@ -270,15 +270,14 @@ public:
     double instant(qint16 code, float lunationNumber)
     {
         const quint32 bits = std::bit_cast<quint32>(lunationNumber);
-        // Multiplicative hashing: the top bits of the product depend on every
-        // bit of the number, whose low mantissa bits are mostly zero.
-        const quint32 slot =
-            (bits * 0x9E3779B1u + static_cast<quint16>(code) * 0x85EBCA6Bu) >> (32 - kSizeBits);
-        Entry &entry = entries_[slot];
-        if (!entry.filled || entry.code != code || entry.bits != bits)
+        Entry &entry = entries_[slot(lunationNumber)];
+        if (!entry.filled || entry.code != code || entry.bits != bits) {
             entry = {true, code, bits, phaseInstant(code, lunationNumber)};
+            ++computed_;
+        }
         return entry.instant;
     }
+    quint64 computed() const { return computed_; }
 
 private:
     struct Entry {
@@ -287,9 +286,27 @@ private:
         quint32 bits = 0;
         double instant = 0;
     };
-    static constexpr int kSizeBits = 6;
-    Entry entries_[1 << kSizeBits];
+    static constexpr int kSize = 64;
+
+    // The slot of the phase's quarter of a lunation, 4k modulo 64: the
+    // phases of consecutive lunations take consecutive slots, so the cache
+    // holds the last 16 lunations whole, more than the searches of a year
+    // table reach (about 14). For the years of the program's dates the
+    // lunation number and 4k are exact in single precision; beyond, the slot
+    // is only a place, since an entry is taken on its whole key alone.
+    static int slot(float lunationNumber)
+    {
+        const double quarters = 4.0 * static_cast<double>(lunationNumber);
+        if (!(quarters > -2147483648.0 && quarters < 2147483648.0))
+            return 0; // far beyond any date, or not a number
+        return static_cast<int>(static_cast<qint32>(quarters) & (kSize - 1));
+    }
+
+    Entry entries_[kSize];
+    quint64 computed_ = 0;
 };
+
+thread_local InstantCache instantCache;
 
 } // namespace
 
@@ -305,8 +322,12 @@ double PhaseLuneJour(qint16 code, const CivilDateTime &date)
     thread_local std::optional<std::pair<CivilDateTime, float>> lastDate;
     if (!lastDate || !(lastDate->first == date))
         lastDate.emplace(date, newMoonLunation(date));
-    thread_local InstantCache cache;
-    return cache.instant(code, lunation(code, lastDate->second));
+    return instantCache.instant(code, lunation(code, lastDate->second));
+}
+
+quint64 computedInstants()
+{
+    return instantCache.computed();
 }
 
 QString PhaseLune(qint16 code, const CivilDateTime &date)
