@@ -81,12 +81,17 @@ DateFields floatingDateFields(double z, double f)
 }
 
 // The same fields on whole numbers. Each quotient of the floating formulas
-// is a fraction of whole numbers that is never whole itself (or exactly
-// whole in both forms), and lies further from a whole number than the
-// roundings can move it while |z| stays below 10^9, so both round down to
-// the same number: (z - 1867216.25) / 36524.25 is (4z - 7468865) / 146097,
-// (b - 122.1) / 365.25 is (20b - 2442) / 7305, 365.25 c is 1461 c / 4,
-// (b - d) / 30.6001 is 10000 (b - d) / 306001.
+// is a fraction of whole numbers: (z - 1867216.25) / 36524.25 is
+// (4z - 7468865) / 146097, (b - 122.1) / 365.25 is (20b - 2442) / 7305,
+// 365.25 c is 1461 c / 4, (b - d) / 30.6001 is 10000 (b - d) / 306001 and
+// 30.6001 e is 306001 e / 10000. A fraction n / q that is not whole lies at
+// least 1 / q from every whole number: 1 / 306001 (3.3e-6) at the least here.
+// While |z| stays below 10^9 the roundings move a floating quotient by less
+// than 5e-10 (the most in (b - 122.1) / 365.25: half a unit of 2^-23 in
+// b - 122.1, over 365.25, and the division's own half unit of 2^-31), so
+// both forms round down to the same number. (b - 122.1) / 365.25 and the two
+// with 30.6001 are never whole; the other two are exact in the floating form
+// when whole, every operand and result a multiple of 1/4 below 2^51.
 DateFields wholeDateFields(long long z, double f)
 {
     long long aa = z;

@@ -157,18 +157,22 @@ Candidate makeCandidate(qint16 code, const CivilDateTime &date)
 
 Candidates sortedCandidates(int month, int year)
 {
+    // Ascending text order, as QString compares these ASCII texts; every
+    // Julian day of the supported years has seven digits before the comma,
+    // so this is the order of the instants. Each of the (at most eight)
+    // candidates goes to its place among those before it as it is made.
     Candidates set;
     for (const std::optional<CivilDateTime> &date : searchDates(month, year)) {
         if (!date)
             continue;
-        for (qint16 code = 0; code < 4; ++code)
-            set.items[size_t(set.count++)] = makeCandidate(code, *date);
+        for (qint16 code = 0; code < 4; ++code) {
+            const Candidate c = makeCandidate(code, *date);
+            size_t i = size_t(set.count++);
+            for (; i > 0 && c.view() < set.items[i - 1].view(); --i)
+                set.items[i] = set.items[i - 1];
+            set.items[i] = c;
+        }
     }
-    // Ascending text order, as QString compares these ASCII texts; every
-    // Julian day of the supported years has seven digits before the comma,
-    // so this is the order of the instants.
-    std::sort(set.items.begin(), set.items.begin() + set.count,
-              [](const Candidate &a, const Candidate &b) { return a.view() < b.view(); });
     return set;
 }
 

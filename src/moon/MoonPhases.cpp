@@ -1,7 +1,7 @@
 #include "moon/MoonPhases.h"
 
-#include "moon/PhaseSine.h"
 #include "moon/PhaseTerms.h"
+#include "moon/UnitCircle.h"
 #include "platform/NumberText.h"
 #include "platform/SinglePrecision.h"
 
@@ -38,17 +38,7 @@ struct WorkingValues {
     double a[14] = {};
 };
 
-// A point of the unit circle: cosine and sine of an angle. Products add the
-// angles.
-struct Unit {
-    double c = 1;
-    double s = 0;
-};
-
-Unit operator*(const Unit &a, const Unit &b)
-{
-    return {a.c * b.c - a.s * b.s, a.s * b.c + a.c * b.s};
-}
+using UnitCircle::Unit;
 
 // The multiple n x (angle of u1), for n of either sign, from the powers
 // 0 to N of u1.
@@ -57,8 +47,8 @@ template <int N> struct Multiples {
 
     explicit Multiples(double degrees)
     {
-        const PhaseSine::CosSin first = PhaseSine::cosSin(degrees * kRad);
-        power[1] = {first.c, first.s};
+        power[0] = UnitCircle::zero;
+        power[1] = UnitCircle::unit(degrees * kRad);
         for (int i = 2; i <= N; ++i)
             power[i] = power[i - 1] * power[1];
     }
@@ -88,7 +78,7 @@ struct PeriodicAngles {
     // of a zero one, which no sum of the instant keeps.
     template <PhaseTerms::PeriodicTerm term> Unit of() const
     {
-        Unit product;
+        Unit product = UnitCircle::zero;
         bool first = true;
         const auto times = [&product, &first]<int n>(const auto &multiples) {
             if constexpr (n != 0) {
@@ -158,7 +148,7 @@ double TermesPlanetaires(const WorkingValues &w)
 {
     double sum = 0;
     for (int i = 0; i < 14; ++i)
-        sum += PhaseTerms::planetary[i].coefficient * PhaseSine::sin(w.a[i]);
+        sum += PhaseTerms::planetary[i].coefficient * std::sin(w.a[i]);
     return sum;
 }
 
@@ -169,35 +159,13 @@ bool fitsInt32(double x)
     return x > std::numeric_limits<qint32>::min() && x < std::numeric_limits<qint32>::max();
 }
 
-// 2^-s as a double, for 0 <= s <= 1022.
-double inversePowerOfTwo(int s)
+// floor(x) for x within the 32-bit range, from the truncation towards zero.
+qint32 floor32(double x)
 {
-    return std::bit_cast<double>(static_cast<quint64>(1023 - s) << 52);
-}
-
-// q - floor(q) for q = n / 360 as a double divides it, without the division.
-// For |n| >= 360, with m = |n| / 360 and r = |n| % 360 (whole numbers), q
-// lies between m and m + 1, in the binade of m, whose spacing is 2^-s with
-// s = 52 - floor(log2 m); the division rounds r / 360 to a multiple N of that
-// spacing, N = r 2^s / 360 to the nearest (never a tie: r 2^s has at least 30
-// factors of two, 360 only 3). Then q - floor(q) is exactly N 2^-s for
-// n > 0, and 1 - N 2^-s (or 0) for n < 0; both are exact doubles.
-double fractionOfTurn(qint32 n)
-{
-    const quint64 magnitude = n < 0 ? quint64(-qint64(n)) : quint64(n);
-    if (magnitude < 360) {
-        const double q = n / 360.0;
-        return q - static_cast<qint32>(std::floor(q));
-    }
-    const quint64 m = magnitude / 360;
-    const quint64 r = magnitude % 360;
-    const int s = 52 - (std::bit_width(m) - 1);
-    const quint64 N = ((r << s) + 180) / 360;
-    if (n > 0)
-        return static_cast<double>(N) * inversePowerOfTwo(s);
-    if (r == 0)
-        return 0;
-    return static_cast<double>((quint64(1) << s) - N) * inversePowerOfTwo(s);
+    qint32 n = static_cast<qint32>(x);
+    if (n > x)
+        --n;
+    return n;
 }
 
 // Angle360, inlined where the phase computation reduces its 18 angles.
@@ -208,12 +176,10 @@ inline double reduce360(double x)
             const double r = std::fmod(x, 360.0);
             return r < 0 ? r + 360 : r;
         }
-        // floor(x), from the truncation towards zero.
-        qint32 n = static_cast<qint32>(x);
-        if (n > x)
-            --n;
+        const qint32 n = floor32(x);
         const double f = x - n;
-        return fractionOfTurn(n) * 360 + f;
+        const double q = n / 360.0;
+        return (q - floor32(q)) * 360 + f;
     }
     return x;
 }
@@ -304,15 +270,14 @@ public:
     double instant(qint16 code, float lunationNumber)
     {
         const quint32 bits = std::bit_cast<quint32>(lunationNumber);
-        // Multiplicative hashing: the top bits of the product depend on every
-        // bit of the number, whose low mantissa bits are mostly zero.
-        const quint32 slot =
-            (bits * 0x9E3779B1u + static_cast<quint16>(code) * 0x85EBCA6Bu) >> (32 - kSizeBits);
-        Entry &entry = entries_[slot];
-        if (!entry.filled || entry.code != code || entry.bits != bits)
+        Entry &entry = entries_[slot(lunationNumber)];
+        if (!entry.filled || entry.code != code || entry.bits != bits) {
             entry = {true, code, bits, phaseInstant(code, lunationNumber)};
+            ++computed_;
+        }
         return entry.instant;
     }
+    quint64 computed() const { return computed_; }
 
 private:
     struct Entry {
@@ -321,9 +286,27 @@ private:
         quint32 bits = 0;
         double instant = 0;
     };
-    static constexpr int kSizeBits = 6;
-    Entry entries_[1 << kSizeBits];
+    static constexpr int kSize = 64;
+
+    // The slot of the phase's quarter of a lunation, 4k modulo 64: the
+    // phases of consecutive lunations take consecutive slots, so the cache
+    // holds the last 16 lunations whole, more than the searches of a year
+    // table reach (about 14). For the years of the program's dates the
+    // lunation number and 4k are exact in single precision; beyond, the slot
+    // is only a place, since an entry is taken on its whole key alone.
+    static int slot(float lunationNumber)
+    {
+        const double quarters = 4.0 * static_cast<double>(lunationNumber);
+        if (!(quarters > -2147483648.0 && quarters < 2147483648.0))
+            return 0; // far beyond any date, or not a number
+        return static_cast<int>(static_cast<qint32>(quarters) & (kSize - 1));
+    }
+
+    Entry entries_[kSize];
+    quint64 computed_ = 0;
 };
+
+thread_local InstantCache instantCache;
 
 } // namespace
 
@@ -339,8 +322,12 @@ double PhaseLuneJour(qint16 code, const CivilDateTime &date)
     thread_local std::optional<std::pair<CivilDateTime, float>> lastDate;
     if (!lastDate || !(lastDate->first == date))
         lastDate.emplace(date, newMoonLunation(date));
-    thread_local InstantCache cache;
-    return cache.instant(code, lunation(code, lastDate->second));
+    return instantCache.instant(code, lunation(code, lastDate->second));
+}
+
+quint64 computedInstants()
+{
+    return instantCache.computed();
 }
 
 QString PhaseLune(qint16 code, const CivilDateTime &date)

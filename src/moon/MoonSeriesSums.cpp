@@ -2,6 +2,7 @@
 
 #include "moon/MoonEngine.h"
 #include "moon/MoonSeriesTables.h"
+#include "moon/UnitCircle.h"
 
 #include <QtGlobal>
 
@@ -18,35 +19,7 @@ namespace ModulePosLune {
 
 namespace {
 
-// An angle as its cosine and sine, a point of the unit circle.
-struct Unit {
-    double c;
-    double s;
-};
-
-// The angle 0.
-constexpr Unit kZero{1, 0};
-
-// The sum of two angles: the product of their points.
-Unit operator*(Unit a, Unit b)
-{
-    return {a.c * b.c - a.s * b.s, a.s * b.c + a.c * b.s};
-}
-
-double sineOfSum(Unit a, Unit b)
-{
-    return a.s * b.c + a.c * b.s;
-}
-
-double cosineOfSum(Unit a, Unit b)
-{
-    return a.c * b.c - a.s * b.s;
-}
-
-Unit unit(double angle)
-{
-    return {std::cos(angle), std::sin(angle)};
-}
+using namespace UnitCircle;
 
 // The arguments the series combine.
 enum Argument { D, M, MPrime, F, Omega, Zeta, Venus, Terre, Mars, Jupiter, kArguments };
@@ -64,7 +37,7 @@ public:
     void build(int argument, double angle, int largest)
     {
         const Unit one = unit(angle);
-        Unit u = kZero;
+        Unit u = zero;
         units[place(argument, 0)] = u;
         for (int k = 1; k <= largest; ++k) {
             u = u * one;
@@ -109,7 +82,7 @@ struct NutationRow {
 struct OtherTerm {
     double amplitude;
     std::array<int, kArguments> k{};
-    Unit phase = kZero;
+    Unit phase = zero;
 };
 
 // The same row as the places of its multiples.

@@ -68,6 +68,12 @@ bool scaledWhole(double value, int p, std::uint64_t &whole)
     const int shift = -(p + biased - 1075); // the product is shifted right by this
     const Wide product = static_cast<Wide>(n) * powersOfFive[p];
     if (shift <= 0) {
+        // Shifted left. The product is at least 2^52 (the significand's
+        // leading bit), and a scaling to fifteen digits stays below 10^16,
+        // so it shifts one place at the most (from a first guess one power
+        // of ten too high). The limit of 10 places leaves room for that and
+        // keeps 64 + shift a valid shift count; beyond it the library writes
+        // the digits.
         if (shift < -10 || (product >> (64 + shift)) != 0)
             return false;
         whole = static_cast<std::uint64_t>(product << -shift);
@@ -167,7 +173,9 @@ DecimalFigure figure15(double value)
     const std::string digits(s.digits, 15);
     const int point = s.exponent + 1; // digits before the decimal point
     if (point <= 0) {
-        f.integer = "0";
+        // A character, not the one-character literal: GCC 12 at -O3 warns
+        // falsely of overlapping copies (-Wrestrict) on that assignment.
+        f.integer = '0';
         f.fraction = std::string(-point, '0') + digits;
     } else if (point >= static_cast<int>(digits.size())) {
         f.integer = digits + std::string(point - digits.size(), '0');

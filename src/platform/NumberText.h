@@ -18,8 +18,8 @@ QString fixed2(double value);
 double roundEven2(double value);
 
 // The general form: at most 15 significant digits, no trailing zeros
-// (1,90 gives 1,9 and 2,00 gives 2), exponent form only for very large or
-// very small values ("1E+15", "1E-05").
+// (1,90 gives 1,9 and 2,00 gives 2), exponent form only from 1E+15 on and
+// below 0,00001 in magnitude ("1E+15", "1E-06"; 0,00001 stays as it is).
 QString general(double value);
 
 // The general form written as ASCII characters from `out` on, for texts built

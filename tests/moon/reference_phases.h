@@ -8,15 +8,15 @@
 #include <cmath>
 
 // The phase instants with every periodic term summed one by one, a sine or
-// cosine of the C library of the whole argument for each row, and the angles
-// reduced by division: the plain form that the program's angle-addition sums,
-// its own sines and its reduction are held against.
+// cosine of the C library of the whole argument for each row, and nothing
+// kept between calls: the plain form that the program's angle-addition sums,
+// its terms laid out at compile time and its caches are held against.
 namespace ReferencePhases {
 
 using namespace Phases;
 
-// An angle in degrees brought into 0..360 by the plain division by 360 that
-// the program's reduction does without.
+// An angle in degrees brought into 0..360 by the division by 360, with the
+// library's floor where the program truncates.
 inline double Angle360(double x)
 {
     if (x >= 0 && x <= 360)

@@ -16,23 +16,6 @@ using namespace ModulePosLune;
 
 namespace {
 
-// Whole fields drawn from the range the moon window accepts; a day past the
-// end of its month counts on into the next one.
-MoonInstant randomInstant(std::mt19937_64 &random)
-{
-    auto whole = [&random](int low, int high) {
-        return double(low + int(random() % (high - low + 1)));
-    };
-    MoonInstant i;
-    i.annee_calcul = whole(1500, 4500);
-    i.mois_calcul = whole(1, 12);
-    i.jour_calcul = whole(1, 31);
-    i.heure_calcul = whole(0, 23);
-    i.minute_calcul = whole(0, 59);
-    i.seconde_calcul = float(whole(0, 59));
-    return i;
-}
-
 QString describe(const MoonInstant &i)
 {
     return QStringLiteral("%1/%2/%3 %4:%5:%6: ")
@@ -94,7 +77,7 @@ private slots:
         std::mt19937_64 random(15004500);
         std::vector<MoonInstant> instants(100000);
         std::generate(instants.begin(), instants.end(),
-                      [&random] { return randomInstant(random); });
+                      [&random] { return EngineTest::randomInstant(random); });
 
         // The term-by-term sums take most of the time: a few threads share the
         // instants, each keeping the first difference of its share.

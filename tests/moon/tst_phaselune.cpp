@@ -85,9 +85,10 @@ private slots:
         QCOMPARE(Phases::Angle360(x), reduced);
     }
 
-    // The reduction without a division gives the division's result to the
-    // bit: every whole degree and a fraction of it over a few thousand
-    // turns, random angles up to the 32-bit range, and its edges.
+    // The reduction, whose whole parts come from a truncation towards zero,
+    // gives the result of the library's floor to the bit: every whole degree
+    // and a fraction of it over a few thousand turns, random angles up to the
+    // 32-bit range, and its edges.
     void angle360MatchesDivision()
     {
         const auto check = [](double x) {

@@ -11,34 +11,25 @@ using namespace Phases;
 
 namespace {
 
-// The candidates of a month with every instant from the term-by-term sums.
-QStringList referenceCandidates(int month, int year)
+// The candidates of a month with every instant from the term-by-term sums,
+// counting in `differing` the program's instants that differ from them in
+// any bit (a difference that no text shows yet).
+QStringList referenceCandidates(int month, int year, int &differing)
 {
     QStringList candidates;
     for (qint16 code = 0; code < 4; ++code) {
         for (const std::optional<CivilDateTime> &date : searchDates(month, year)) {
-            if (date)
-                candidates << NumberText::general(ReferencePhases::phaseLuneJour(code, *date)) +
-                                  u'X' + QChar(u'1' + code);
+            if (!date)
+                continue;
+            const double reference = ReferencePhases::phaseLuneJour(code, *date);
+            if (std::bit_cast<quint64>(PhaseLuneJour(code, *date)) !=
+                std::bit_cast<quint64>(reference))
+                ++differing;
+            candidates << NumberText::general(reference) + u'X' + QChar(u'1' + code);
         }
     }
     std::sort(candidates.begin(), candidates.end());
     return candidates;
-}
-
-// How many of the month's instants differ from the term-by-term ones in any
-// bit (a difference that no text shows yet).
-int differingInstants(int month, int year)
-{
-    int differing = 0;
-    for (qint16 code = 0; code < 4; ++code) {
-        for (const std::optional<CivilDateTime> &date : searchDates(month, year)) {
-            if (date && std::bit_cast<quint64>(PhaseLuneJour(code, *date)) !=
-                            std::bit_cast<quint64>(ReferencePhases::phaseLuneJour(code, *date)))
-                ++differing;
-        }
-    }
-    return differing;
 }
 
 } // namespace
@@ -57,6 +48,7 @@ private slots:
         QTest::addColumn<int>("lastYear");
         QTest::addColumn<int>("monthStep");
         QTest::newRow("every seventh month, 1500 to 4500") << 1500 << 4500 << 7;
+        QTest::newRow("every month, 100 to 9999") << 100 << 9999 << 1;
         QTest::newRow("every month, 1990 to 2030") << 1990 << 2030 << 1;
         QTest::newRow("every month around the calendar change") << 1580 << 1585 << 1;
     }
@@ -72,9 +64,8 @@ private slots:
             const int year = index / 12;
             const int month = index % 12 + 1;
             const QStringList candidates = phaseCandidates(month, year);
-            const QStringList reference = referenceCandidates(month, year);
+            const QStringList reference = referenceCandidates(month, year, differing);
             compared += int(reference.size());
-            differing += differingInstants(month, year);
             if (candidates != reference && differences.size() < 5)
                 differences << QString("%1/%2: %3, term by term %4")
                                    .arg(month)

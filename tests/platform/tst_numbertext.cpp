@@ -180,6 +180,7 @@ private slots:
         QTest::newRow("negative") << -12.5 << "-12,5";
         QTest::newRow("15 digits") << 123456789012345.0 << "123456789012345";
         QTest::newRow("large uses an exponent") << 1e15 << "1E+15";
+        QTest::newRow("smallest without an exponent") << 0.00001 << "0,00001";
         QTest::newRow("small uses an exponent") << 0.000001 << "1E-06";
     }
     void general()

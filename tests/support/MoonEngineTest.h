@@ -5,6 +5,8 @@
 
 #include <QMetaType>
 
+#include <random>
+
 #include "CompareNear.h"
 
 Q_DECLARE_METATYPE(ModulePosLune::MoonInstant)
@@ -30,5 +32,22 @@ constexpr double halfUnit(int decimals)
 }
 
 inline constexpr double K = ModulePosLune::degres_par_radian;
+
+// An instant of whole fields drawn from the range the moon window accepts; a
+// day past the end of its month counts on into the next one.
+inline ModulePosLune::MoonInstant randomInstant(std::mt19937_64 &random)
+{
+    auto whole = [&random](int low, int high) {
+        return double(low + int(random() % (high - low + 1)));
+    };
+    ModulePosLune::MoonInstant i;
+    i.annee_calcul = whole(1500, 4500);
+    i.mois_calcul = whole(1, 12);
+    i.jour_calcul = whole(1, 31);
+    i.heure_calcul = whole(0, 23);
+    i.minute_calcul = whole(0, 59);
+    i.seconde_calcul = float(whole(0, 59));
+    return i;
+}
 
 } // namespace EngineTest

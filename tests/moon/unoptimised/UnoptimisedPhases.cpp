@@ -9,10 +9,10 @@ namespace PhasesUnoptimised {
 using CivilDateTime = Phases::CivilDateTime;
 } // namespace PhasesUnoptimised
 
-// The phase routine's own sines are inline functions of a header: renamed
-// as well, so that this copy keeps its unoptimised ones.
+// The angle-addition products are inline functions of a header: renamed as
+// well, so that this copy keeps its unoptimised ones.
 #define Phases PhasesUnoptimised
-#define PhaseSine PhaseSineUnoptimised
+#define UnitCircle UnitCircleUnoptimised
 #include "moon/MoonPhases.cpp"
-#undef PhaseSine
+#undef UnitCircle
 #undef Phases
