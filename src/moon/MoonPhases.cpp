@@ -47,7 +47,7 @@ template <int N> struct Multiples {
 
     explicit Multiples(double degrees)
     {
-        power[0] = UnitCircle::zero;
+        power[0] = UnitCircle::kZero;
         power[1] = UnitCircle::unit(degrees * kRad);
         for (int i = 2; i <= N; ++i)
             power[i] = power[i - 1] * power[1];
@@ -78,7 +78,7 @@ struct PeriodicAngles {
     // of a zero one, which no sum of the instant keeps.
     template <PhaseTerms::PeriodicTerm term> Unit of() const
     {
-        Unit product = UnitCircle::zero;
+        Unit product = UnitCircle::kZero;
         bool first = true;
         const auto times = [&product, &first]<int n>(const auto &multiples) {
             if constexpr (n != 0) {

@@ -37,7 +37,7 @@ public:
     void build(int argument, double angle, int largest)
     {
         const Unit one = unit(angle);
-        Unit u = zero;
+        Unit u = kZero;
         units[place(argument, 0)] = u;
         for (int k = 1; k <= largest; ++k) {
             u = u * one;
@@ -82,7 +82,7 @@ struct NutationRow {
 struct OtherTerm {
     double amplitude;
     std::array<int, kArguments> k{};
-    Unit phase = zero;
+    Unit phase = kZero;
 };
 
 // The same row as the places of its multiples.

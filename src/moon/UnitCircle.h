@@ -21,7 +21,7 @@ struct Unit {
 };
 
 // The angle 0.
-inline constexpr Unit zero{1, 0};
+inline constexpr Unit kZero{1, 0};
 
 inline Unit unit(double angle)
 {
