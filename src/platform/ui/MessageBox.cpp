@@ -7,14 +7,11 @@
 
 namespace {
 
-// The widest box: half the screen, and never wider than Qt lets a box grow
-// before it breaks lines inside words (1000 pixels, less on a screen under
-// 1480 pixels wide).
+// The widest box: half the screen, and never past 1000 pixels, where Qt
+// starts to break lines inside words.
 int widestBox(const QScreen &screen)
 {
-    const int screenWidth = screen.availableGeometry().width();
-    const int qtLimit = screenWidth <= 1024 ? screenWidth : std::min(screenWidth - 480, 1000);
-    return std::min(screenWidth / 2, qtLimit);
+    return std::min(screen.availableGeometry().width() / 2, 1000);
 }
 
 } // namespace

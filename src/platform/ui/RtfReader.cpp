@@ -199,7 +199,7 @@ public:
     }
 
 private:
-    static constexpr std::size_t maxDepth = 2000;
+    static constexpr std::size_t kMaxDepth = 2000;
 
     State &state() { return stack.back(); }
 
@@ -223,7 +223,7 @@ private:
         flushBytes();
         skipFallback = 0;
         groupStart = true;
-        if (stack.size() >= maxDepth) {
+        if (stack.size() >= kMaxDepth) {
             ++overflowDepth;
             return;
         }
